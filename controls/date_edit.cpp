@@ -2,6 +2,7 @@
 
 #include "controls/date_dialog.h"
 #include "controls/filename_edit.h"
+#include "controls/pasted_date.h"
 #include "controls/popup_calendar.h"
 #include "controls/system_locale.h"
 #include "controls/window_util.h"
@@ -13,6 +14,19 @@ namespace {
 constexpr UINT kCheckFailed = WM_APP + 0x51;
 bool Held(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 bool AnyModifier() { return Held(VK_SHIFT) || Held(VK_CONTROL) || Held(VK_MENU); }
+
+// The check on exit runs when the focus goes on to another field of the same window: not when the window
+// loses it (to a message box, to another program), and not for a push button, whose action decides
+// about the text (a dialog's OK checks what it saves, its Cancel drops it), so the user can always cancel.
+bool LeavesForAnotherField(HWND edit, HWND to) {
+    if (!to || GetAncestor(to, GA_ROOT) != GetAncestor(edit, GA_ROOT)) return false;
+    wchar_t name[16] = {};
+    if (GetClassNameW(to, name, 16) && lstrcmpiW(name, L"Button") == 0) {
+        const LONG_PTR type = GetWindowLongPtrW(to, GWL_STYLE) & BS_TYPEMASK;
+        if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool RegisterDateEditClass(HINSTANCE module) {
@@ -65,6 +79,12 @@ bool DateEdit::IsEmptyText(const std::string& text) const {
     for (char c : text)
         if (c != '\0' && c != ' ' && c != locale_.separator) return false;
     return true;
+}
+
+bool DateEdit::TextIsDate() const {
+    const std::string text = WindowText(Handle());
+    DateValue d;
+    return IsEmptyText(text) || TryTextToDate(format_, text, locale_, CurrentYear(), d);
 }
 
 DateValue DateEdit::Date() const {
@@ -250,7 +270,22 @@ void DateEdit::PasteMasked() {
     }
     size_t start, end;
     SelectionOf(start, end);
-    ApplyMasked(mask_.Paste(WindowText(Handle()), start, end, pasted));
+    const std::string text = WindowText(Handle());
+    // A whole date takes the whole field; a piece of one goes in at the selection through the mask.
+    const PastedDate read = ReadPastedDate(pasted, format_, locale_, CurrentYear());
+    EditMask::Result r{text, start, false, read.kind == PastedDate::Refused};
+    if (read.kind == PastedDate::Day) {
+        r.text = mask_.Conform(FormatDateText(read.date, format_, locale_.separator));
+        r.caret = r.text.size();
+        r.changed = r.text != text;
+    } else if (read.kind == PastedDate::Piece) {
+        r = mask_.Paste(text, start, end, pasted);
+    }
+    if (r.refused) {
+        MessageBeep(MB_OK);  // the text stays as it was
+        return;
+    }
+    ApplyMasked(r);
 }
 
 LRESULT DateEdit::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -263,16 +298,18 @@ LRESULT DateEdit::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             break;
         case WM_KILLFOCUS: {
+            // The parent hears of the exit first (EN_KILLFOCUS) and may repair the text; what is left is checked.
             LRESULT r = ComboEdit::HandleMessage(msg, wp, lp);
-            std::string text = WindowText(Handle());
-            DateValue d;
-            if (checkOnExit_ && !IsEmptyText(text) && !TryTextToDate(format_, text, locale_, CurrentYear(), d))
+            if (checkOnExit_ && LeavesForAnotherField(Handle(), reinterpret_cast<HWND>(wp)) && !TextIsDate())
                 PostMessageW(Handle(), kCheckFailed, 0, 0);
             return r;
         }
         case kCheckFailed:
+            if (TextIsDate()) return 0;
             if (IsWindowEnabled(Handle())) SetFocus(Handle());
-            fw::ShowBox(InvalidDateMessage(WindowText(Handle())), MB_OK | MB_ICONWARNING | MB_TOPMOST);
+            CallBase(EM_SETSEL, 0, -1);  // ready to be typed over
+            fw::ShowBox(InvalidDateMessage(WindowText(Handle()), invalidDatePattern_),
+                        MB_OK | MB_ICONWARNING | MB_TOPMOST);
             return 0;
         case WM_SETTEXT: {
             // Whatever text is given is put into the mask as if typed.

@@ -27,7 +27,10 @@ public:
     void SetFixedDayMonthYear(bool on);
     void SetYearDigits(YearDigits digits);
     void SetDefaultToday(bool on) { defaultToday_ = on; }
+    // With the check on, a text that names no day keeps the focus when it moves on to another field of
+    // the window, and a message box says why (the pattern's "%s" is the text; see InvalidDateMessage).
     void SetCheckOnExit(bool on) { checkOnExit_ = on; }
+    void SetInvalidDateText(const std::string& pattern) { invalidDatePattern_ = pattern; }
     void SetDialogStyle(bool on);  // true: the button opens the date dialog
     void SetDialogTitle(const std::string& title) { dialogTitle_ = title; }
     void SetCalendar(int startOfWeek, uint8_t weekends, COLORREF weekendColor);
@@ -48,6 +51,7 @@ protected:
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
+    bool TextIsDate() const;  // empty, or a day
     void UpdateFormat();
     void UpdatePopup();
     void SetDateAndSelect(DateValue date);
@@ -70,6 +74,7 @@ private:
     YearDigits yearDigits_ = YearDigits::Default;
     bool defaultToday_ = false;
     bool checkOnExit_ = false;
+    std::string invalidDatePattern_{kInvalidDatePattern};
     bool dialogStyle_ = false;
     std::string dialogTitle_;
     int startOfWeek_ = 1;

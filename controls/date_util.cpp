@@ -219,8 +219,10 @@ DateValue TextToDateOrDefault(std::string_view format, std::string_view text, co
     return std::trunc(fallback);
 }
 
-std::string InvalidDateMessage(std::string_view text) {
-    return "''" + std::string(text) + "'' is not a valid date";
+std::string InvalidDateMessage(std::string_view text, std::string_view pattern) {
+    const size_t at = pattern.find("%s");
+    if (at == std::string_view::npos) return std::string(pattern);
+    return std::string(pattern.substr(0, at)).append(text).append(pattern.substr(at + 2));
 }
 
 std::string FormatDateText(DateValue date, std::string_view format, char separator) {

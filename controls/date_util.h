@@ -46,7 +46,10 @@ bool TryTextToDate(std::string_view format, std::string_view text, const DateLoc
 // The whole day of the default when the text reads as no date.
 DateValue TextToDateOrDefault(std::string_view format, std::string_view text, const DateLocale& locale,
                               int currentYear, DateValue fallback);
-std::string InvalidDateMessage(std::string_view text);
+// The message about a text that names no day: the pattern with its "%s" replaced by the text. The
+// library's own pattern is kInvalidDatePattern; an edit may be given one in the user's language.
+inline constexpr std::string_view kInvalidDatePattern = "''%s'' is not a valid date";
+std::string InvalidDateMessage(std::string_view text, std::string_view pattern = kInvalidDatePattern);
 
 // Writes a date by a canonical format ("DD/MM/YY" and the like) with the given separator; "" for no date.
 std::string FormatDateText(DateValue date, std::string_view format, char separator);

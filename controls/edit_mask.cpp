@@ -5,6 +5,8 @@
 namespace controls {
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// What lies around a copied date and is no part of it: blanks, tabs, line ends.
+constexpr std::string_view kAround = " \t\r\n";
 }  // namespace
 
 EditMask::EditMask(std::string_view maskText, char separator) {
@@ -37,7 +39,9 @@ bool EditMask::Fits(std::string_view text) const {
 
 std::string EditMask::Conform(std::string_view text) const {
     if (Empty() || Fits(text)) return std::string(text);
-    return Paste(blank_, 0, 0, text).text;
+    Result r{blank_, 0};
+    for (char c : text) TypeInto(r, c);  // what has no place is skipped
+    return r.text;
 }
 
 size_t EditMask::NextDigitPlace(size_t from) const {
@@ -53,20 +57,20 @@ EditMask::Result EditMask::Blank(const std::string& text, size_t start, size_t e
     return r;
 }
 
-EditMask::Result EditMask::TypeInto(Result r, char c) const {
+bool EditMask::TypeInto(Result& r, char c) const {
     const size_t n = slots_.size();
     if (IsDigit(c) || c == blankChar_) {
         const size_t at = NextDigitPlace(r.caret);
-        if (at >= n) return r;
+        if (at >= n) return false;
         r.text[at] = c;
         r.caret = NextDigitPlace(at + 1);
-        return r;
+        return true;
     }
     // A separator: the literal just passed, or the end of the part being typed.
-    if (r.caret > 0 && r.caret <= n && !slots_[r.caret - 1] && blank_[r.caret - 1] == c) return r;
+    if (r.caret > 0 && r.caret <= n && !slots_[r.caret - 1] && blank_[r.caret - 1] == c) return true;
     size_t literal = r.caret;
     while (literal < n && (slots_[literal] || blank_[literal] != c)) ++literal;
-    if (literal >= n) return r;
+    if (literal >= n) return false;
     size_t partStart = r.caret;
     while (partStart > 0 && slots_[partStart - 1]) --partStart;
     const size_t typed = r.caret - partStart;
@@ -76,24 +80,25 @@ EditMask::Result EditMask::TypeInto(Result r, char c) const {
         r.text.replace(partStart, width, std::string(width - typed, blankChar_) + digits);
     }
     r.caret = literal + 1;
-    return r;
+    return true;
 }
 
 EditMask::Result EditMask::Type(const std::string& text, size_t start, size_t end, char c) const {
     const bool literal = blank_.find(c) != std::string::npos && !(IsDigit(c) || c == blankChar_);
     if (!(IsDigit(c) || c == blankChar_ || literal)) return Result{text, start, false};
     Result r = start < end ? Blank(text, start, end) : Blank(text, start, start);
-    r = TypeInto(r, c);
+    TypeInto(r, c);
     r.changed = r.text != text;
     return r;
 }
 
 EditMask::Result EditMask::Paste(const std::string& text, size_t start, size_t end, std::string_view pasted) const {
+    const size_t first = pasted.find_first_not_of(kAround);
+    pasted = first == std::string_view::npos ? std::string_view() : pasted.substr(first);
+    pasted = pasted.substr(0, pasted.find_last_not_of(kAround) + 1);
     Result r = Blank(text, start, std::max(start, end));
-    for (char c : pasted) {
-        const bool literal = blank_.find(c) != std::string::npos;
-        if (IsDigit(c) || c == blankChar_ || literal) r = TypeInto(r, c);
-    }
+    for (char c : pasted)
+        if (!TypeInto(r, c)) return Result{text, start, false, true};
     r.changed = r.text != text;
     return r;
 }

@@ -19,6 +19,7 @@ public:
         std::string text;
         size_t caret = 0;
         bool changed = false;
+        bool refused = false;  // a paste the mask cannot take whole: the text is left as it was
     };
 
     bool Empty() const { return slots_.empty(); }
@@ -34,8 +35,9 @@ public:
     // the part being typed (what was typed of it moves to the part's right end) and the caret goes
     // after it; a separator typed just after one is taken as that one. Anything else is refused.
     Result Type(const std::string& text, size_t start, size_t end, char c) const;
-    // Each character of pasted text as if typed, from the selection on; the characters the mask refuses
-    // are skipped.
+    // Pasted text, without the blanks, tabs and line ends around it, each character as if typed from the
+    // selection on. A text with a character the mask refuses, or longer than the places left, is refused
+    // whole rather than laid in by halves.
     Result Paste(const std::string& text, size_t start, size_t end, std::string_view pasted) const;
     // Delete (forward) or Backspace: a selection is blanked; else the digit after (before) the caret.
     Result Erase(const std::string& text, size_t start, size_t end, bool backward) const;
@@ -44,7 +46,8 @@ public:
 
 private:
     size_t NextDigitPlace(size_t from) const;  // size() when none
-    Result TypeInto(Result r, char c) const;
+    // Types c at r's caret; false when the mask has no place for it (r is then unchanged).
+    bool TypeInto(Result& r, char c) const;
 
     std::vector<bool> slots_;  // true: a digit place
     std::string blank_;

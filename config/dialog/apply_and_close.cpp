@@ -52,6 +52,10 @@ bool Tfrm_quons::SaveSettings() {
 }
 
 void Tfrm_quons::btn_applyClick() {
+    if (tab_data.RefusesNextDate()) {
+        lastSaveFailed_ = true;  // nothing was saved: OK keeps the dialog open
+        return;
+    }
     if (SaveSettings()) {
         // Cancel from now on puts back the opacity just saved, not the one read at opening.
         savedOpacityPosition = tab_interface.Position(IDC_BAR_OPACITY);

@@ -12,7 +12,9 @@
 #include "controls/date_edit.h"
 #include "controls/popup_calendar.h"
 #include "controls/system_locale.h"
+#include "framework/text.h"
 #include "tests/controls/host.h"
+#include "tests/support/box_watcher.h"
 
 namespace {
 
@@ -231,19 +233,19 @@ TEST_F(DateEditTest, TheParentMayChangeOrRefuseAPickedDate) {
     EXPECT_EQ(Text(), L"02.01.10");
 }
 
-// A date typed key by key, pasted with Ctrl+V or with Shift+Insert over the whole text: all three go
-// through the mask, so the separators stay in place and the date reads as the user meant it.
+// A date typed key by key, pasted with Ctrl+V or with Shift+Insert over the whole text: the separators
+// stay in place and the date reads as the user meant it. Typed keys go through the mask one by one; a
+// pasted date is taken whole and shown in the field's own layout.
 TEST_F(DateEditTest, TypedAndPastedDatesGoThroughTheMask) {
     struct Case {
         const wchar_t* input;
-        const wchar_t* text;
+        const wchar_t* typed;
+        const wchar_t* pasted;
         controls::DateValue date;
     } cases[] = {
-        {L"010326", L"01.03.26", Date(2026, 3, 1)},
-        {L"1.3.25", L" 1. 3.25", Date(2025, 3, 1)},
-        {L"01.3.26", L"01. 3.26", Date(2026, 3, 1)},
-        {L"31.12.2026", L"31.12.20", Date(2020, 12, 31)},  // digits past the end are refused
-        {L"7 d/4-x09", L"7 .40.9 ", 0},                     // letters and other separators are refused
+        {L"010326", L"01.03.26", L"01.03.26", Date(2026, 3, 1)},
+        {L"1.3.25", L" 1. 3.25", L"01.03.25", Date(2025, 3, 1)},
+        {L"01.3.26", L"01. 3.26", L"01.03.26", Date(2026, 3, 1)},
     };
     enum Way { kTyped, kCtrlV, kShiftInsert };
     for (Way way : {kTyped, kCtrlV, kShiftInsert}) {
@@ -258,11 +260,93 @@ TEST_F(DateEditTest, TypedAndPastedDatesGoThroughTheMask) {
                 if (way == kCtrlV) controls_test::PressWith(VK_CONTROL, 'V');
                 else controls_test::PressWith(VK_SHIFT, VK_INSERT);
             }
-            EXPECT_EQ(Text(), c.text) << "way " << way << ": " << c.input;
+            EXPECT_EQ(Text(), way == kTyped ? c.typed : c.pasted) << "way " << way << ": " << c.input;
             EXPECT_EQ(controls::DateEditOf(edit)->Date(), c.date) << "way " << way << ": " << c.input;
             EXPECT_GE(Changes(), 1) << "way " << way << ": " << c.input;
         }
     }
+    // Typed keys the mask has no place for are dropped one by one, as the user sees them go.
+    struct Dropped {
+        const wchar_t* input;
+        const wchar_t* text;
+        controls::DateValue date;
+    } dropped[] = {{L"31.12.2026", L"31.12.20", Date(2020, 12, 31)}, {L"7 d/4-x09", L"7 .40.9 ", 0}};
+    for (const Dropped& c : dropped) {
+        SetWindowTextW(edit, L"15.03.05");
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        for (const wchar_t* p = c.input; *p; ++p) controls_test::TypeChar(*p);
+        EXPECT_EQ(Text(), c.text) << c.input;
+        EXPECT_EQ(controls::DateEditOf(edit)->Date(), c.date) << c.input;
+    }
+}
+
+// A date copied from elsewhere is pasted as the day it names, in its usual written forms and with blanks
+// or a line end around it, over the whole field wherever the caret is; a piece of a date goes in at the
+// selection. What the field cannot take as it stands is refused and the text stays as it was.
+TEST_F(DateEditTest, PastedDatesAreTheDaysTheyNameOrRefused) {
+    struct Case {
+        const wchar_t* pasted;
+        int start, end;
+        const wchar_t* text;  // from "15.03.05"
+    } cases[] = {
+        {L"2027-03-01", 0, -1, L"01.03.27"},
+        {L"01/03/2027", 0, -1, L"01.03.27"},
+        {L" 01.03.27 ", 0, -1, L"01.03.27"},
+        {L"1.3.2027\r\n", 0, -1, L"01.03.27"},
+        {L"2027-03-01", 3, 3, L"01.03.27"},
+        {L" 27 ", 6, 8, L"15.03.27"},
+        {L"31.02.2027", 0, -1, L"15.03.05"},
+        {L"01.03.1999", 0, -1, L"15.03.05"},  // the field's two digits would make it 2099
+        {L"01032027", 0, -1, L"15.03.05"},
+        {L"7 d/4-x09", 0, -1, L"15.03.05"},
+    };
+    for (WORD modifier : {VK_CONTROL, VK_SHIFT}) {
+        for (const Case& c : cases) {
+            SetWindowTextW(edit, L"15.03.05");
+            SendMessageW(edit, EM_SETSEL, c.start, c.end);
+            host->notices.clear();
+            controls_test::SetClipboardText(c.pasted);
+            controls_test::PressWith(modifier, modifier == VK_CONTROL ? 'V' : VK_INSERT);
+            EXPECT_EQ(Text(), c.text) << c.pasted;
+            EXPECT_EQ(Changes(), std::wstring(c.text) == L"15.03.05" ? 0 : 1) << c.pasted;
+        }
+    }
+}
+
+// With the check on exit, a text that names no day keeps the focus when Tab moves on to another field,
+// and a box says why; a day, or an empty field, lets the focus go. A push button takes the focus without
+// a word and does its work: its action decides about the text, so a dialog's Cancel always cancels.
+TEST_F(DateEditTest, TheCheckOnExitKeepsADayThatDoesNotExistInTheField) {
+    controls::DateEditOf(edit)->SetCheckOnExit(true);
+    struct Case {
+        const wchar_t* text;
+        bool kept;
+    } cases[] = {{L"31.02.26", true}, {L"00.00.00", true}, {L"01.03.26", false}, {L"", false}};
+    for (const Case& c : cases) {
+        SetWindowTextW(edit, c.text);
+        SetFocus(edit);
+        controls_test::Pump(30);
+        quon::test::BoxWatcher boxes;
+        controls_test::Press(VK_TAB);
+        controls_test::Pump(300);
+        const std::vector<quon::test::SeenBox> seen = boxes.Stop();
+        EXPECT_EQ(GetFocus(), c.kept ? edit : host->Item(kOther)) << c.text;
+        ASSERT_EQ(seen.size(), c.kept ? 1u : 0u) << c.text;
+        if (c.kept) {
+            EXPECT_EQ(seen[0].text, "''" + fw::Narrow(c.text) + "'' is not a valid date");
+        }
+    }
+
+    SetWindowTextW(edit, L"31.02.26");
+    SetFocus(edit);
+    controls_test::Pump(30);
+    host->notices.clear();
+    quon::test::BoxWatcher boxes;
+    controls_test::Click(controls_test::CentreOf(host->Item(IDOK)));
+    controls_test::Pump(300);
+    EXPECT_TRUE(boxes.Stop().empty());
+    EXPECT_EQ(host->Count(IDOK, BN_CLICKED), 1);
+    EXPECT_EQ(Text(), L"31.02.26");
 }
 
 TEST_F(DateEditTest, DigitsOverwriteInPlaceAndErasingKeepsTheSeparators) {

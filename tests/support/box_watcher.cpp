@@ -20,9 +20,12 @@ std::vector<SeenBox> BoxWatcher::Stop() {
 
 void BoxWatcher::Watch() {
     while (!stop_) {
+        // A message box is the dialog with the text control 0xFFFF. Another dialog of the thread (a dialog
+        // under test) is passed over without a word to it: reading its caption would send it a message,
+        // which waits while that thread waits for Stop().
         HWND box = nullptr;
         for (HWND w : DialogsOfThread(thread_))
-            if (IsWindowVisible(w)) {
+            if (IsWindowVisible(w) && GetDlgItem(w, 0xFFFF)) {
                 box = w;
                 break;
             }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/edit_mask.h"
+#include "controls/pasted_date.h"
 
 namespace controls {
 namespace {
@@ -143,6 +144,8 @@ TEST(ControlDates, DefaultsAndErrorText) {
     EXPECT_EQ(TextToDateOrDefault("DD/MM/YY", "xx", dmy, 2005, fallback), Date(2005, 8, 4));
     EXPECT_EQ(TextToDateOrDefault("DD/MM/YY", "01.01.06", dmy, 2005, fallback), Date(2006, 1, 1));
     EXPECT_EQ(InvalidDateMessage("50%s%n"), "''50%s%n'' is not a valid date");
+    EXPECT_EQ(InvalidDateMessage("31.02.26", "даты «%s» нет"), "даты «31.02.26» нет");
+    EXPECT_EQ(InvalidDateMessage("31.02.26", "no date"), "no date");
 }
 
 TEST(ControlDates, WritesCanonicalFormatsWithTheSeparator) {
@@ -174,6 +177,87 @@ TEST(ControlDates, EveryMaskKeepsItsSeparatorsInPlace) {
         const EditMask mask(DefaultDateMask(' ', c.order, c.four), c.separator);
         EXPECT_EQ(mask.Conform(c.given), c.text) << c.given;
         EXPECT_TRUE(mask.Fits(mask.Conform(c.given))) << c.given;
+    }
+}
+
+// A date copied from elsewhere is read whole, in the forms dates are written in, whatever the field's
+// own separator; one of those forms that names no day, or a day the field cannot hold, is refused, never
+// laid into the mask digit by digit as another date. Anything else is a piece for the mask.
+TEST(ControlDates, PastedTextIsAWholeDateInItsUsualFormsOrAPiece) {
+    DateLocale dots;  // the fixed "dd.mm.yy" field
+    dots.separator = '.';
+    DateLocale us;
+    us.separator = '/';
+    struct Case {
+        const char* format;
+        const DateLocale& locale;
+        const char* pasted;
+        PastedDate::Kind kind;
+        int y = 0, m = 0, d = 0;
+    } cases[] = {
+        {"DD/MM/YY", dots, "01.03.27", PastedDate::Day, 2027, 3, 1},
+        {"DD/MM/YY", dots, "1.3.2027", PastedDate::Day, 2027, 3, 1},
+        {"DD/MM/YY", dots, "01/03/2027", PastedDate::Day, 2027, 3, 1},
+        {"DD/MM/YY", dots, "01-03-27", PastedDate::Day, 2027, 3, 1},
+        {"DD/MM/YY", dots, "2027-03-01", PastedDate::Day, 2027, 3, 1},
+        {"DD/MM/YY", dots, "2027/3/1", PastedDate::Day, 2027, 3, 1},
+        {"DD/MM/YY", dots, " 01.03.27 ", PastedDate::Day, 2027, 3, 1},
+        {"DD/MM/YY", dots, "\t01.03.2027\r\n", PastedDate::Day, 2027, 3, 1},
+        {"DD/MM/YY", dots, " 1. 3.27", PastedDate::Day, 2027, 3, 1},  // the field's own text, copied
+        {"DD/MM/YY", dots, "29.02.28", PastedDate::Day, 2028, 2, 29},
+        // the forms, naming no day or a day a two-digit year cannot hold
+        {"DD/MM/YY", dots, "31.02.26", PastedDate::Refused},
+        {"DD/MM/YY", dots, "00.00.00", PastedDate::Refused},
+        {"DD/MM/YY", dots, "2027-13-01", PastedDate::Refused},
+        {"DD/MM/YY", dots, "01.03.1999", PastedDate::Refused},
+        {"DD/MM/YY", dots, "01.03.202", PastedDate::Refused},
+        {"DD/MM/YY", dots, "001.03.27", PastedDate::Refused},
+        // other shapes: for the mask to take or refuse
+        {"DD/MM/YY", dots, "01.03", PastedDate::Piece},
+        {"DD/MM/YY", dots, "27", PastedDate::Piece},
+        {"DD/MM/YY", dots, "01.03/27", PastedDate::Piece},
+        {"DD/MM/YY", dots, "01.03.27.", PastedDate::Piece},
+        {"DD/MM/YY", dots, "01.03.27 г.", PastedDate::Piece},
+        {"DD/MM/YY", dots, "  ", PastedDate::Piece},
+        // a month-first field reads the short forms month first; a year first is a year first everywhere
+        {"MM/DD/YYYY", us, "03/01/2027", PastedDate::Day, 2027, 3, 1},
+        {"MM/DD/YYYY", us, "2027-03-01", PastedDate::Day, 2027, 3, 1},
+        {"MM/DD/YYYY", us, "01.03.1999", PastedDate::Day, 1999, 1, 3},
+        {"MM/DD/YYYY", us, "13/01/2027", PastedDate::Refused},
+    };
+    for (const Case& c : cases) {
+        const PastedDate read = ReadPastedDate(c.pasted, c.format, c.locale, 2026);
+        EXPECT_EQ(read.kind, c.kind) << c.format << " '" << c.pasted << "'";
+        if (c.kind == PastedDate::Day && read.kind == c.kind) {
+            EXPECT_EQ(read.date, Date(c.y, c.m, c.d)) << c.format << " '" << c.pasted << "'";
+        }
+    }
+}
+
+// A piece of a date is pasted through the mask at the selection, without the blanks around it, and only
+// whole: a character the mask has no place for leaves the text as it was.
+TEST(ControlDates, APastedPieceGoesThroughTheMaskWholeOrNotAtAll) {
+    const EditMask mask(DefaultDateMask(' ', kDayMonthYear, false), '.');
+    struct Case {
+        size_t start, end;
+        const char* pasted;
+        const char* text;  // from "15.03.05"
+        bool refused;
+    } cases[] = {
+        {6, 8, "27", "15.03.27", false},
+        {6, 8, " 27\r\n", "15.03.27", false},
+        {0, 8, "010327", "01.03.27", false},
+        {0, 8, "1.3", " 1.3 .  ", false},
+        {0, 8, "01032027", "15.03.05", true},  // two digits more than there are places
+        {6, 8, "2027", "15.03.05", true},
+        {0, 8, "7 d/4-x09", "15.03.05", true},
+        {0, 8, "01-03-27", "15.03.05", true},
+    };
+    for (const Case& c : cases) {
+        const EditMask::Result r = mask.Paste("15.03.05", c.start, c.end, c.pasted);
+        EXPECT_EQ(r.text, c.text) << "'" << c.pasted << "'";
+        EXPECT_EQ(r.refused, c.refused) << "'" << c.pasted << "'";
+        EXPECT_EQ(r.changed, !c.refused) << "'" << c.pasted << "'";
     }
 }
 

@@ -8,7 +8,9 @@
 #include "controls/calendar_view.h"
 #include "controls/date_edit.h"
 #include "controls/popup_calendar.h"
+#include "engine/settings_pages.h"
 #include "tests/controls/probes.h"
+#include "tests/support/box_watcher.h"
 #include "tests/unit/settings_dialog_fixture.h"
 
 namespace quon::config {
@@ -97,6 +99,93 @@ TEST(SettingsDialog, TheNextPeriodCalendarIsMondayFirstWithSaturdayAndSundayRed)
         } else {
             EXPECT_EQ(reds, 0) << "weekday column " << column;
         }
+    }
+}
+
+// The user types into the next-period date over its whole text, as from the keyboard.
+void TypeDate(HWND field, const char* keys) {
+    SetFocus(field);
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    for (const char* k = keys; *k; ++k) SendMessageW(field, WM_CHAR, static_cast<WPARAM>(*k), 0);
+}
+
+// A next-period date typed as a day that does not exist is never saved: OK and Apply refuse it with a
+// box, the dialog stays open on the data page with the date in focus, and the file keeps its date.
+TEST(SettingsDialog, ANextPeriodDateThatNamesNoDayIsNotSaved) {
+    struct Case {
+        const char* keys;
+        const char* shown;
+        bool ok;  // OK, else Apply
+    } cases[] = {{"310226", "31.02.26", true}, {"000000", "00.00.00", true}, {"310226", "31.02.26", false}};
+    for (const Case& c : cases) {
+        OpenDialog d(TestName());
+        test::WriteIni(d.Data(), {{{"data", "period"}, "88"}, {{"alt", "next"}, "15.03.27"}});
+        d.Show();
+        ShowWindow(d.form.Handle(), SW_SHOW);
+        HWND next = UnfoldedNextDate(d);
+        TypeDate(next, c.keys);
+        ASSERT_EQ(TextOf(next), c.shown);
+        test::BoxWatcher boxes;
+        // The user looks at another page first: its button takes the focus and shows it.
+        SetFocus(d.form.Item(IDC_BTN_OPTIONS));
+        d.form.SelectPage(pgOptions);
+        if (c.ok) d.form.btn_okClick();
+        else d.form.btn_applyClick();
+        test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(boxes.Stop().empty()) << c.shown;  // the buttons leave the date to the save
+        EXPECT_EQ(test::ReadIni(d.Data(), "alt", "next"), "15.03.27") << c.shown;
+        EXPECT_TRUE(d.sent.empty()) << c.shown;
+        EXPECT_FALSE(d.form.ModalEnded()) << c.shown;
+        ASSERT_EQ(d.warnings.size(), 1u) << c.shown;
+        EXPECT_EQ(d.warnings[0].rfind("внимание! даты «" + std::string(c.shown) + "» не существует.", 0), 0u)
+            << d.warnings[0];
+        EXPECT_EQ(d.form.PageIndex(), pgData) << c.shown;
+        EXPECT_TRUE(IsWindowVisible(next)) << c.shown;
+        EXPECT_EQ(GetFocus(), next) << c.shown;
+    }
+}
+
+// Leaving the next-period date for another field with a day that does not exist shows a box and puts
+// the focus back on the date.
+TEST(SettingsDialog, LeavingTheNextPeriodDateWithADayThatDoesNotExistKeepsTheFocus) {
+    OpenDialog d(TestName());
+    d.Show();
+    ShowWindow(d.form.Handle(), SW_SHOW);
+    HWND next = UnfoldedNextDate(d);
+    TypeDate(next, "310226");
+    test::BoxWatcher boxes;
+    SetFocus(GetDlgItem(d.form.tab_data.Parts().period.Handle(), PeriodPart::idRemind));
+    EXPECT_TRUE(test::PumpUntil([&] { return GetFocus() == next; }));
+    const std::vector<test::SeenBox> seen = boxes.Stop();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text.rfind("внимание! даты «31.02.26» не существует.", 0), 0u) << seen[0].text;
+    EXPECT_EQ(TextOf(next), "31.02.26");
+}
+
+// A stored next-period date goes back to the file as it was, even one the field cannot show, unless the
+// user types another; the focus passing through the field is no edit.
+TEST(SettingsDialog, AStoredNextPeriodDateIsKeptUnlessTheUserEditsIt) {
+    struct Case {
+        const char* stored;
+        const char* keys;  // nullptr: not edited
+        const char* saved;
+    } cases[] = {{"ab.cd.ef", nullptr, "ab.cd.ef"}, {"1.3.27", nullptr, "1.3.27"}, {"ab.cd.ef", "010327", "01.03.27"}};
+    for (const Case& c : cases) {
+        OpenDialog d(TestName());
+        test::WriteIni(d.Data(), {{{"data", "period"}, "88"}, {{"alt", "next"}, c.stored}});
+        d.Show();
+        ShowWindow(d.form.Handle(), SW_SHOW);
+        HWND next = UnfoldedNextDate(d);
+        test::BoxWatcher boxes;
+        SetFocus(next);
+        if (c.keys) TypeDate(next, c.keys);
+        SetFocus(GetDlgItem(d.form.tab_data.Parts().period.Handle(), PeriodPart::idRemind));
+        test::PumpUntil([] { return false; }, 200);
+        d.form.EnableApply();
+        d.form.btn_okClick();
+        EXPECT_TRUE(boxes.Stop().empty()) << c.stored;
+        EXPECT_EQ(test::ReadIni(d.Data(), "alt", "next"), c.saved) << c.stored;
+        EXPECT_TRUE(d.form.ModalEnded()) << c.stored;
     }
 }
 

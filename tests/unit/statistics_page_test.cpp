@@ -175,6 +175,30 @@ TEST(DaysLeft, LeavingTheBoxKeepsTypedDatesAndRepairsTheRest) {
     for (const Case& c : cases) EXPECT_EQ(RepairedNextDate(c.text, today), c.left) << '"' << c.text << '"';
 }
 
+// A save writes the stored next-period date while the field is untouched, even one the field cannot show;
+// an edited one as leaving the box repairs it, and never one that names no day.
+TEST(DaysLeft, ASaveKeepsAnUntouchedDateAndRefusesAnEditedOneThatNamesNoDay) {
+    const CivilDate today{2026, 12, 10};
+    struct Case {
+        const char* stored;
+        const char* shown;  // what the field showed after reading it
+        const char* now;
+        std::optional<std::string> saved;
+    } cases[] = {
+        {"ab.cd.ef", "  .  .  ", "  .  .  ", "ab.cd.ef"},
+        {"1.3.27", " 1. 3.27", " 1. 3.27", "1.3.27"},
+        {"31.02.26", "31.02.26", "31.02.26", "31.02.26"},  // as the file had it: the user did not touch it
+        {"ab.cd.ef", "  .  .  ", "01.03.27", "01.03.27"},
+        {"15.03.27", "15.03.27", " 1. 3.27", "01.03.27"},
+        {"15.03.27", "15.03.27", "  .  .  ", "10.12.26"},
+        {"15.03.27", "15.03.27", "31.02.26", std::nullopt},
+        {"15.03.27", "15.03.27", "00.00.00", std::nullopt},
+        {"15.03.27", "15.03.27", "12.13.26", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextDateToSave(c.stored, c.shown, c.now, today), c.saved) << c.stored << " -> " << c.now;
+}
+
 TEST(StatisticsEditor, TypingFollowsAtOnceAndEnterGivesTheButtonsBack) {
     StatisticsEditor e;
     e.unit = 2;  // MB

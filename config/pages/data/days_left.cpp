@@ -52,4 +52,12 @@ std::string RepairedNextDate(const std::string& text, const CivilDate& today) {
     return PiecesAreIntegers(text) ? text : FormatDateText(today);
 }
 
+std::optional<std::string> NextDateToSave(const std::string& stored, const std::string& shown, const std::string& now,
+                                          const CivilDate& today) {
+    if (now == shown) return stored;
+    std::string repaired = RepairedNextDate(now, today);
+    if (!ParseDateText(repaired)) return std::nullopt;
+    return repaired;
+}
+
 }  // namespace quon::config

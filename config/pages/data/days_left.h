@@ -22,4 +22,10 @@ std::optional<DaysLeftLabel> DaysLeft(const std::string& next, const std::string
 // rest, a text whose day, month or year piece is not an integer becomes today's date.
 std::string RepairedNextDate(const std::string& text, const CivilDate& today);
 
+// What a save writes for the next-period date. While the field still shows what the dialog gave it, the
+// stored text as it was, even one the field cannot show ("ab.cd.ef"). An edited text is written as leaving
+// the box repairs it, and nullopt when that names no day ("31.02.26", "00.00.00"): such a date is not saved.
+std::optional<std::string> NextDateToSave(const std::string& stored, const std::string& shown, const std::string& now,
+                                          const CivilDate& today);
+
 }  // namespace quon::config

@@ -1,5 +1,8 @@
 #include "config/pages/data/page_data.h"
 
+#include "config/dialog/settings_dialog.h"
+#include "engine/settings_pages.h"
+
 namespace quon::config {
 
 void PageData::OnInitDialog() {
@@ -16,6 +19,14 @@ void PageData::Fill(const SettingsValues& v) {
 void PageData::Collect(SettingsValues& v) const {
     parts_.Collect(v);
     v.countersAtOpening = countersAtOpening_;
+}
+
+bool PageData::RefusesNextDate() {
+    if (parts_.period.NextDateSaveable()) return false;
+    form.SelectPage(pgData);
+    if (!parts_.Expanded()) parts_.ToggleExpanded();
+    parts_.period.RefuseNextDate();
+    return true;
 }
 
 void PageData::CountersSaved() {

@@ -22,6 +22,9 @@ public:
     void ShowLockTexts(int lock) { parts_.statistics.ShowLockTexts(lock); }
     // After a save the counters as written become those the next save compares with.
     void CountersSaved();
+    // Before a save: a next-period date the user changed into one that names no day is refused. The page
+    // comes up with the date unfolded and in focus, and a box says why; true when the save must not run.
+    bool RefusesNextDate();
 
     DataParts& Parts() { return parts_; }
     const DataParts& Parts() const { return parts_; }

@@ -4,6 +4,7 @@
 
 #include "config/pages/data/days_left.h"
 #include "config/pages/common/page_controls.h"
+#include "controls/date_edit.h"
 #include "engine/calendar_date.h"
 #include "framework/ini_file.h"
 
@@ -15,6 +16,12 @@ CivilDate Today() {
     GetLocalTime(&now);
     return {now.wYear, now.wMonth, now.wDay};
 }
+
+// Said when the next-period date names no day, on leaving the field and on a save; "%s" is the date.
+constexpr const char* kNoSuchDayText =
+    "внимание! даты «%s» не существует.\n\n"
+    "введите начало следующего отчётного периода в виде дд.мм.гг\n"
+    "(день, месяц и две последние цифры года).";
 
 }  // namespace
 
@@ -50,8 +57,16 @@ bool PeriodPart::Create(HWND parent, int x, int y, int w, int h) {
     SendMessageW(periodSpin_, UDM_SETPOS32, 0, 30);
     AddLabel(p, "(сут.)", 512, 78, w - 516, 14);
     EnableInner(false);
+    CheckNextDateOnExit();
     SetExpanded(false);
     return true;
+}
+
+void PeriodPart::CheckNextDateOnExit() {
+    if (controls::DateEdit* date = controls::DateEditOf(next_)) {
+        date->SetCheckOnExit(true);
+        date->SetInvalidDateText(kNoSuchDayText);
+    }
 }
 
 void PeriodPart::EnableInner(bool on) {
@@ -80,6 +95,8 @@ void PeriodPart::Fill(const SettingsValues& v) {
     SetText(period_, v.edt_period);
     const std::string next = v.edt_next.empty() ? FormatDateText(Today()) : v.edt_next;
     SetText(next_, next);
+    storedNext_ = v.edt_next;
+    shownNext_ = TextOf(next_);
     EnableInner(v.box_alt);
     reading_ = false;
     ShowDaysLeft(next, v.edt_period, v.edt_remind);  // what the fields were just given, not read back
@@ -90,7 +107,18 @@ void PeriodPart::Collect(SettingsValues& v) const {
     v.box_remind = Checked(remind_);
     v.edt_remind = TextOf(remindDays_);
     v.edt_period = TextOf(period_);
-    v.edt_next = TextOf(next_);
+    // A save refuses an edited date that names no day before it collects; were one here, the file keeps its own.
+    v.edt_next = NextDateToSave(storedNext_, shownNext_, TextOf(next_), Today()).value_or(storedNext_);
+}
+
+bool PeriodPart::NextDateSaveable() const {
+    return NextDateToSave(storedNext_, shownNext_, TextOf(next_), Today()).has_value();
+}
+
+void PeriodPart::RefuseNextDate() {
+    host_.Box(controls::InvalidDateMessage(TextOf(next_), kNoSuchDayText), MB_ICONWARNING);
+    SetFocus(next_);
+    SendMessageW(next_, EM_SETSEL, 0, -1);
 }
 
 void PeriodPart::UpdateDaysLeft() { ShowDaysLeft(TextOf(next_), TextOf(period_), TextOf(remindDays_)); }
@@ -130,9 +158,10 @@ void PeriodPart::OnCommand(int id, int code) {
                 UpdateDaysLeft();
                 host_.EnableApply();  // a new date is a change to save
             } else if (code == EN_KILLFOCUS) {
+                // Only what the user changed is repaired: an untouched field keeps what the file holds.
                 const std::string text = TextOf(next_);
                 const std::string repaired = RepairedNextDate(text, Today());
-                if (repaired != text) SetText(next_, repaired);
+                if (text != shownNext_ && repaired != text) SetText(next_, repaired);
             }
             return;
         case idRemindDays:

@@ -34,16 +34,25 @@ public:
     void UpdateDaysLeft();
     HWND DaysLeftText() const { return left_; }
 
+    // False when the user changed the next-period date into one that names no day, which a save refuses.
+    bool NextDateSaveable() const;
+    // Says why such a date is not saved and puts the focus on it.
+    void RefuseNextDate();
+
 private:
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
     void OnCommand(int id, int code);
     void EnableInner(bool on);
+    void CheckNextDateOnExit();
     // The days-left label for these texts of the date, the period and the reminder.
     void ShowDaysLeft(const std::string& next, const std::string& period, const std::string& remind);
 
     PageHost& host_;
     HWND alt_ = nullptr, expander_ = nullptr, remind_ = nullptr, next_ = nullptr, left_ = nullptr;
     HWND remindDays_ = nullptr, remindSpin_ = nullptr, period_ = nullptr, periodSpin_ = nullptr;
+    // The next-period date as read from the file and as the field showed it then: an untouched field keeps
+    // the stored text, even one the field cannot show.
+    std::string storedNext_, shownNext_;
     bool alarm_ = false;
     bool reading_ = false;
 };

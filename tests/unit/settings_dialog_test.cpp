@@ -189,6 +189,40 @@ TEST(SettingsDialog, AStoredNextPeriodDateIsKeptUnlessTheUserEditsIt) {
     }
 }
 
+// Tab walks the events page as it reads: the limit actions across the top, the left column down to the
+// test buttons, then the page's own controls on the right, which still show and take clicks where they
+// stand.
+TEST(SettingsDialog, TabWalksTheEventsPageAsItReads) {
+    OpenDialog d(TestName());
+    d.Show();
+    d.form.SelectPage(pgEvents);
+    SetWindowPos(d.form.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    const HWND page = d.form.tab_events.Handle();
+    std::vector<int> order;
+    const HWND first = GetNextDlgTabItem(page, nullptr, FALSE);
+    for (HWND c = first; c && order.size() < 50;) {
+        order.push_back(GetDlgCtrlID(c));
+        c = GetNextDlgTabItem(page, c, FALSE);
+        if (c == first) break;
+    }
+    using E = EventsPart;
+    const std::vector<int> reading = {
+        E::idHangupM, E::idBeepM, E::idWavM, E::idEditM, E::idHangupD, E::idBeepD, E::idWavD, E::idEditD,
+        E::idWavO, E::idEditO, E::idWavX, E::idEditX,
+        E::idTest1, E::idTest3, E::idTest5, E::idTest2, E::idTest4, E::idTest6,
+        IDC_EDT_IGNORE, IDC_EDT_ENTRY, IDC_BTN_IGNORE, IDC_BUTTON1, IDC_BOX_SHUTDOWN, IDC_BOX_BALOON,
+    };
+    EXPECT_EQ(order, reading);
+    for (int id : {IDC_EDT_IGNORE, IDC_EDT_ENTRY, IDC_BTN_IGNORE, IDC_BUTTON1, IDC_BOX_SHUTDOWN, IDC_BOX_BALOON}) {
+        const HWND control = d.form.tab_events.Item(id);
+        RECT r;
+        GetWindowRect(control, &r);
+        const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        HWND hit = WindowFromPoint(centre);
+        EXPECT_TRUE(hit == control || IsChild(control, hit)) << id;
+    }
+}
+
 test::Map EveryKeyWithRealFiles(const OpenDialog& d) {
     test::Map values = test::EveryKeyChanged();
     // Icon files that load and a theme with three variants, so that the controls can hold the values.

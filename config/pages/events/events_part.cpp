@@ -22,9 +22,11 @@ bool EventsPart::Create(HWND parent, int x, int y, int w, int h) {
         return false;
     HWND p = Handle();
     // The part spans the page: the two limit groups, whose captions are long, run across it, and the entry
-    // groups and the tests fill the left column below them. The page's own controls on the right stay above.
-    SetWindowLongPtrW(p, GWL_STYLE, GetWindowLongPtrW(p, GWL_STYLE) | WS_CLIPSIBLINGS);
-    SetWindowPos(p, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // groups and the tests fill the left column below them. It comes first among the page's windows, so that
+    // Tab walks the page as it reads, the left column and then the page's own controls on the right, which
+    // show through the holes the part leaves at their places.
+    SetWindowPos(p, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    LeaveRoomForPageControls();
     const int column = (w - 14) / 2;
     int top = 0;
     auto limitGroup = [&](const char* caption, int slot, int hangupId, int beepId, int playId, int editId) {
@@ -68,6 +70,24 @@ bool EventsPart::Create(HWND parent, int x, int y, int w, int h) {
         UseSmallFont(button);
     }
     return true;
+}
+
+// The part's window without the places of the page's own controls (made from the page's template before
+// the part), so that they are seen and clicked through it.
+void EventsPart::LeaveRoomForPageControls() {
+    RECT whole;
+    GetWindowRect(Handle(), &whole);
+    HRGN region = CreateRectRgn(0, 0, whole.right - whole.left, whole.bottom - whole.top);
+    for (HWND c = GetWindow(GetParent(Handle()), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (c == Handle()) continue;
+        RECT r;
+        GetWindowRect(c, &r);
+        OffsetRect(&r, -whole.left, -whole.top);
+        HRGN hole = CreateRectRgnIndirect(&r);
+        CombineRgn(region, region, hole, RGN_DIFF);
+        DeleteObject(hole);
+    }
+    SetWindowRgn(Handle(), region, FALSE);  // the window owns the region from here on
 }
 
 void EventsPart::Fill(const SettingsValues& v) {

@@ -33,6 +33,7 @@ private:
     void Apply(const PlayBoxEffect& effect);
     void ShowBoxes();  // the model into the controls, without their notifications acting on it
     void PlayEdit(int slot);
+    void LeaveRoomForPageControls();
 
     PageHost& host_;
     PlayBoxes sounds_;

@@ -4,6 +4,7 @@
 
 #include "framework/application.h"
 #include "framework/menu.h"
+#include "framework/window_dpi.h"
 #include "mainwindow/picture_cache.h"
 
 namespace quon {
@@ -54,6 +55,7 @@ Tfrm_quonm::~Tfrm_quonm() {
 bool Tfrm_quonm::CreateForm() {
     // A frameless pop-up owned by the hidden application window: no taskbar button in any mode.
     if (!Create(kMainWindowClassW, 0, WS_POPUP, 0, 0, 1, 1, fw::Application::Handle(), CS_DBLCLKS)) return false;
+    faceDpi = fw::WindowDpi(Handle());
     SetWindowTextW(Handle(), kProductNameW);
     InitTrayIcon();
     FormCreate();
@@ -97,8 +99,11 @@ LRESULT Tfrm_quonm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             if (!doubleClickEnabled) return 0;
             // The state picture opens the statistics; the rest of the window the settings.
-            if (PlaceOf(skinLayout, SkinElement::State).Contains(client.x, client.y)) sub_quickClick();
+            if (FacePlace(SkinElement::State).Contains(client.x, client.y)) sub_quickClick();
             else OnDoubleClick();
+            return 0;
+        case fw::kWmDpiChanged:
+            if (lp) OnDpiChanged(LOWORD(wp), *reinterpret_cast<const RECT*>(lp));
             return 0;
         case WM_MOUSEWHEEL:
             OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wp));

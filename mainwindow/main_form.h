@@ -27,6 +27,7 @@
 
 namespace quon {
 
+class Frame;
 class PictureCache;
 
 class Tfrm_quonm : public fw::Wnd {
@@ -91,9 +92,18 @@ public:
     // ---- theme and drawing ----
     bool LoadSkin(const std::string& themeFile, int64_t variation, bool showErrors);
     bool DrawSkin(bool showError);
+    // The window's picture as DrawSkin hands it over now; null when the background cannot be read.
+    std::unique_ptr<Frame> ComposeFace() const;
     SkinTheme skin;          // written only by LoadSkin
     SkinLayout skinLayout;   // the element placeholders: boxes and visibility
     std::unique_ptr<PictureCache> pictures;  // the theme's decoded pictures, kept between drawings
+    // The display's pixels per inch the face is drawn at: the window's monitor's (96 draws the theme 1:1).
+    int faceDpi = 96;
+    // An element's box on the window as it is drawn now: the theme's box at the face's scale. Everything
+    // that compares the cursor with a theme box goes through here.
+    ElementPlace FacePlace(SkinElement e) const;
+    // The monitor's scale changed (WM_DPICHANGED): the face is drawn anew at it, at the suggested top-left.
+    void OnDpiChanged(int dpi, const RECT& suggested);
 
     // ---- window behaviour ----
     void sub_showClick();

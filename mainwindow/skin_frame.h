@@ -1,6 +1,7 @@
 #pragma once
 // Composing the window's picture: the theme, the figures, the activity history and the button states in,
-// a 32-bit premultiplied top-down bitmap of the background's size out. Presenting it is a separate call.
+// a 32-bit premultiplied top-down bitmap of the background's size at the display's scale out. Presenting
+// it is a separate call.
 #include <windows.h>
 
 #include <array>
@@ -26,6 +27,8 @@ struct FrameInput {
     // The window keeps its decoded pictures from one drawing to the next; without a cache each picture
     // is decoded for this drawing only.
     PictureCache* pictures = nullptr;
+    // The display's pixels per inch: the theme is drawn for 96 and the whole face is scaled by dpi/96.
+    int dpi = 96;
 };
 
 // A composed picture held in a DIB section, ready for UpdateLayeredWindow.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "tests/controls/host.h"
 #include "tests/controls/probes.h"
 #include "tests/support/dialog_windows.h"
+#include "tests/support/display_scale.h"
 
 namespace {
 
@@ -75,6 +77,52 @@ TEST(PopupCalendarScreen, ShowsTheMonthWithTheSelectedDayWeekendsAndTitle) {
         }
         onScreen = true;
     }
+    controls_test::Press(VK_ESCAPE);
+}
+
+TEST(PopupCalendarScreen, NavigationButtonsGrowWithThePopupAtTheDisplaysScale) {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    ASSERT_EQ(dpi, quon::test::ExpectedDpi());
+    auto host = DateHost();
+    HWND edit = host->Item(kDate);
+    controls::DateEdit* date = controls::DateEditOf(edit);
+    SetWindowTextW(edit, L"15.03.05");
+    SetFocus(edit);
+    controls_test::PressWith(VK_MENU, VK_DOWN);
+    ASSERT_TRUE(controls_test::WaitFor([&] { return SendMessageW(edit, controls::CEM_ISPOPUPSHOWN, 0, 0) != 0; }));
+    controls::CalendarView* view = date->Calendar()->Calendar();
+    controls_test::Pump(200);
+    RECT popup;
+    GetWindowRect(date->Calendar()->Handle(), &popup);
+    EXPECT_EQ(popup.right - popup.left, MulDiv(187, dpi, 96));
+
+    // Each button is 14 pixels square at 100 % and grows with the popup; the four stay in the title
+    // above the weekday row, in their order, with the month between them.
+    const int side = MulDiv(14, dpi, 96);
+    const controls::Pixels px = controls_test::OnScreen(view->Handle());
+    const RECT weekdays = view->CellRect(0, 0);
+    LONG before = 0;
+    for (int i = 0; i < 4; ++i) {
+        HWND button = GetDlgItem(view->Handle(), 100 + i);
+        ASSERT_NE(button, nullptr) << i;
+        RECT r;
+        GetWindowRect(button, &r);
+        MapWindowPoints(nullptr, view->Handle(), reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(r.right - r.left, side) << i;
+        EXPECT_EQ(r.bottom - r.top, side) << i;
+        const RECT laidOut = view->ButtonRect(i);
+        EXPECT_TRUE(EqualRect(&r, &laidOut)) << i;
+        EXPECT_GE(r.left, before) << i;
+        EXPECT_GT(r.top, 0) << i;
+        EXPECT_LE(r.bottom, weekdays.top) << i;
+        before = r.right;
+        // The arrow is drawn, larger at 200 %: each pixel of the 8 x 6 glyph a square.
+        const int factor = std::max(1, dpi / 96);
+        EXPECT_GE(CountColour(px, r, RGB(0, 0, 0)), 4 * factor * factor) << i;
+    }
+    EXPECT_LT(view->ButtonRect(1).right, view->ButtonRect(2).left - side);
     controls_test::Press(VK_ESCAPE);
 }
 

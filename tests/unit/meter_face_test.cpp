@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <memory>
 
 #include "engine/face_scale.h"
@@ -19,18 +18,14 @@
 #include "mainwindow/skin_frame.h"
 #include "tests/e2e/harness.h"
 #include "tests/support/box_answerer.h"
+#include "tests/support/display_scale.h"
 
 namespace {
 
 using quon::ElementPlace;
 using quon::Frame;
 using quon::SkinElement;
-
-// The scale the wrapper gave this process's seat (none: 100 %).
-int ExpectedDpi() {
-    const char* dpi = std::getenv("QUON_WINE_DPI");
-    return dpi && *dpi ? std::atoi(dpi) : 96;
-}
+using quon::test::ExpectedDpi;
 
 // The bounds of a set of pixels; empty when it holds none.
 struct Ink {

@@ -42,17 +42,23 @@ std::unique_ptr<controls_test::HostDialog> DateHost() {
     });
 }
 
-TEST(PopupCalendarScreen, ShowsTheMonthWithTheSelectedDayWeekendsAndTitle) {
-    auto host = DateHost();
-    HWND edit = host->Item(kDate);
-    controls::DateEdit* date = controls::DateEditOf(edit);
-    date->SetCalendar(1, 1 | (1 << 6), kRed);  // Monday first, Saturday and Sunday red
+// Opens the edit's calendar on 15 March 2005 with Alt+Down; its month view once it is shown.
+controls::CalendarView* OpenCalendar(HWND edit) {
     SetWindowTextW(edit, L"15.03.05");
     SetFocus(edit);
     controls_test::PressWith(VK_MENU, VK_DOWN);
-    ASSERT_TRUE(controls_test::WaitFor([&] { return SendMessageW(edit, controls::CEM_ISPOPUPSHOWN, 0, 0) != 0; }));
-    controls::CalendarView* view = date->Calendar()->Calendar();
+    if (!controls_test::WaitFor([&] { return SendMessageW(edit, controls::CEM_ISPOPUPSHOWN, 0, 0) != 0; }))
+        return nullptr;
     controls_test::Pump(200);
+    return controls::DateEditOf(edit)->Calendar()->Calendar();
+}
+
+TEST(PopupCalendarScreen, ShowsTheMonthWithTheSelectedDayWeekendsAndTitle) {
+    auto host = DateHost();
+    HWND edit = host->Item(kDate);
+    controls::DateEditOf(edit)->SetCalendar(1, 1 | (1 << 6), kRed);  // Monday first, Saturday and Sunday red
+    controls::CalendarView* view = OpenCalendar(edit);
+    ASSERT_NE(view, nullptr);
 
     bool onScreen = false;
     for (const controls::Pixels& px : {controls_test::Printed(view->Handle()), controls_test::OnScreen(view->Handle())}) {
@@ -87,15 +93,10 @@ TEST(PopupCalendarScreen, NavigationButtonsGrowWithThePopupAtTheDisplaysScale) {
     ASSERT_EQ(dpi, quon::test::ExpectedDpi());
     auto host = DateHost();
     HWND edit = host->Item(kDate);
-    controls::DateEdit* date = controls::DateEditOf(edit);
-    SetWindowTextW(edit, L"15.03.05");
-    SetFocus(edit);
-    controls_test::PressWith(VK_MENU, VK_DOWN);
-    ASSERT_TRUE(controls_test::WaitFor([&] { return SendMessageW(edit, controls::CEM_ISPOPUPSHOWN, 0, 0) != 0; }));
-    controls::CalendarView* view = date->Calendar()->Calendar();
-    controls_test::Pump(200);
+    controls::CalendarView* view = OpenCalendar(edit);
+    ASSERT_NE(view, nullptr);
     RECT popup;
-    GetWindowRect(date->Calendar()->Handle(), &popup);
+    GetWindowRect(controls::DateEditOf(edit)->Calendar()->Handle(), &popup);
     EXPECT_EQ(popup.right - popup.left, MulDiv(187, dpi, 96));
 
     // Each button is 14 pixels square at 100 % and grows with the popup; the four stay in the title

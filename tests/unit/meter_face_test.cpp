@@ -1,7 +1,7 @@
 // The meter's face at the display's scale, as the main window of the built-in theme draws it: every
-// figure stays in its row, right of its printed label and left of the unit picture, the window takes the
-// face's size at that scale, and the mouse finds the buttons where they are drawn. The ctest entries run
-// these tests at 100 % and again at 150 % display scale (QUON_WINE_DPI, see tests/CMakeLists.txt).
+// figure stays on the clear panel of its row, right of its printed label and clear of the other figures,
+// the window takes the face's size at that scale, and the mouse finds the buttons where they are drawn.
+// The first test runs at 100 % and again at 150 % display scale (its ctest entry ...@144dpi).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,14 +11,11 @@
 #include <memory>
 
 #include "engine/face_scale.h"
-#include "framework/application.h"
-#include "framework/program_folder.h"
 #include "framework/window_dpi.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/skin_frame.h"
-#include "tests/e2e/harness.h"
-#include "tests/support/box_answerer.h"
 #include "tests/support/display_scale.h"
+#include "tests/unit/started_meter.h"
 
 namespace {
 
@@ -58,26 +55,13 @@ Ink Printed(const Frame& face, RECT r) {
     return ink;
 }
 
-class MeterFace : public ::testing::Test {
+class MeterFace : public quon::test::StartedMeter {
 protected:
-    rig::TestFolder dir;
-    rig::RasDouble ras{dir};
-    std::unique_ptr<quon::Tfrm_quonm> form;
-
     void SetUp() override {
-        fw::Application::Initialize();
-        fw::OverrideProgramFolderForTests(dir.PathA());
+        StartedMeter::SetUp();
         // Shown at once, the figures in kilobytes with three decimals beside the built-in theme's labels.
-        dir.WriteData("[visibility]\r\nstart=1\r\nfade=6\r\n[data]\r\nunits=1\r\n");
-        quon::test::BoxAnswerer boxes;
-        form = std::make_unique<quon::Tfrm_quonm>("");
-        ASSERT_TRUE(form->CreateForm());
-        ASSERT_TRUE(boxes.Texts().empty());
+        ASSERT_TRUE(Start("[visibility]\r\nstart=1\r\nfade=6\r\n[data]\r\nunits=1\r\n").empty());
         ASSERT_TRUE(IsWindowVisible(form->Handle()));
-    }
-    void TearDown() override {
-        form.reset();
-        fw::OverrideProgramFolderForTests("");
     }
 
     // The window's picture with only the given figure written (none: the bare face).

@@ -5,9 +5,10 @@
 namespace fw {
 
 int WindowDpi(HWND window) {
+    // Looked up at each call, which is rare: a function-level static would need a guard, whose lock a
+    // library that is loaded and freed again (the settings library) would leave behind each time.
     using DpiForWindow = UINT WINAPI(HWND);
-    static DpiForWindow* const forWindow =
-        Library::ProcOf<DpiForWindow>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
+    DpiForWindow* const forWindow = Library::ProcOf<DpiForWindow>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
     if (forWindow && window)
         if (const UINT dpi = forWindow(window)) return static_cast<int>(dpi);
     HDC screen = GetDC(nullptr);

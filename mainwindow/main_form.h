@@ -96,8 +96,13 @@ public:
     std::unique_ptr<PictureCache> pictures;  // the theme's decoded pictures, kept between drawings
 
     // ---- window behaviour ----
-    void sub_showClick();
-    void ShowShownWindow();
+    // Who asked the meter to appear. The user, acting on the meter itself (its tray icon, its menu), gives
+    // it the keyboard; when it appears on its own (a connect, the start, another program's command, the
+    // cursor leaving it) it comes on top and the program the user types in keeps the keyboard.
+    enum class ShowRequest { OnItsOwn, ByTheUser };
+    void sub_showClick(ShowRequest request);
+    void ShowShownWindow(ShowRequest request);
+    void ComeToTheForeground();  // once the window is on the screen
     void sub_hideClick();
     void OnMouseDown(int button, POINT client);
     void OnMouseMove(POINT client);

@@ -19,7 +19,7 @@ using rig::TrayCall;
 class RecordedShell {
 public:
     RecordedShell() {
-        fw::TCoolTrayIcon::OverrideShellForTests([this](DWORD message, NOTIFYICONDATAW& d) {
+        fw::NotifyIcon::OverrideShellForTests([this](DWORD message, NOTIFYICONDATAW& d) {
             TrayCall c;
             c.message = message;
             c.window = d.hWnd;
@@ -39,7 +39,7 @@ public:
             return TRUE;
         });
     }
-    ~RecordedShell() { fw::TCoolTrayIcon::OverrideShellForTests({}); }
+    ~RecordedShell() { fw::NotifyIcon::OverrideShellForTests({}); }
     std::vector<TrayCall> Calls() const { return calls_; }
     size_t Count() const { return calls_.size(); }
     void Clear() { calls_.clear(); }

@@ -30,8 +30,8 @@ const COLORREF kFileOffline = RGB(80, 80, 80), kFileIdle = RGB(30, 120, 100), kF
 
 // The form's icon talks to nobody: these tests are about its pictures only.
 struct NoShell {
-    NoShell() { fw::TCoolTrayIcon::OverrideShellForTests([](DWORD, NOTIFYICONDATAW&) { return TRUE; }); }
-    ~NoShell() { fw::TCoolTrayIcon::OverrideShellForTests({}); }
+    NoShell() { fw::NotifyIcon::OverrideShellForTests([](DWORD, NOTIFYICONDATAW&) { return TRUE; }); }
+    ~NoShell() { fw::NotifyIcon::OverrideShellForTests({}); }
 };
 
 class TrayIconLoader : public ::testing::Test {

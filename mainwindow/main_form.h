@@ -18,7 +18,7 @@
 #include "engine/settings_pages.h"
 #include "engine/skin_theme.h"
 #include "engine/tray_slot.h"
-#include "framework/cool_tray_icon.h"
+#include "framework/notify_icon.h"
 #include "framework/ini_file.h"
 #include "framework/menu.h"
 #include "framework/timer.h"
@@ -143,7 +143,7 @@ public:
     void mnu_popupPopup();
     void tmr_hintTimer();  // the extended statistics balloon
     void tmr_noTimer();
-    fw::TCoolTrayIcon ico_tray;
+    fw::NotifyIcon ico_tray;
     TrayIconSlots trayIcons;  // ico_o, ico_0 .. ico_5
     fw::Timer tmr_hint{*this, 101, 5000}, tmr_no{*this, 102, 5000};
     bool trayIconShown = true;  // what SetTrayIconVisible last asked for

@@ -43,9 +43,10 @@
 //
 // In-process tests of the main window use the same folder and the double loaded by path:
 //   rig::TestFolder dir; rig::RasDouble ras(dir);   // later LoadLibraryA("rasapi32") gets this module
-//   fw::OverrideProgramFolderForTests(dir.PathA());
+//   quon::test::ProgramFolderOverride programFolder(dir.PathA());  // the program's folder while it lives
+//                                                    //   (tests/support/program_folder_override.h)
 //   quon::test::BoxAnswerer boxes;                   // answers this process's modal boxes meanwhile
-//                                                    //   (tests/support/box_answerer.h)
+//                                                    //   (tests/support/message_box.h)
 // A test process gets the double only when Wine prefers it at the process start: build/wine-run.sh makes
 // Wine prefer the modules beside a program (rasapi32=n,b), as Windows does (see also PreferNativeRas).
 #include <windows.h>

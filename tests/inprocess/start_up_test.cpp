@@ -11,11 +11,11 @@
 
 #include "engine/value_forms.h"
 #include "framework/application.h"
-#include "framework/program_folder.h"
 #include "mainwindow/main_form.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/meter_session.h"
-#include "tests/support/box_answerer.h"
+#include "tests/support/message_box.h"
+#include "tests/support/program_folder_override.h"
 
 namespace {
 
@@ -23,16 +23,11 @@ class StartUp : public ::testing::Test {
 protected:
     rig::TestFolder dir;
     rig::RasDouble ras{dir};
+    quon::test::ProgramFolderOverride programFolder{dir.PathA()};
     std::unique_ptr<quon::Tfrm_quonm> form;
 
-    void SetUp() override {
-        fw::Application::Initialize();
-        fw::OverrideProgramFolderForTests(dir.PathA());
-    }
-    void TearDown() override {
-        form.reset();
-        fw::OverrideProgramFolderForTests("");
-    }
+    void SetUp() override { fw::Application::Initialize(); }
+    void TearDown() override { form.reset(); }
     // Creates the window, which runs the whole start; boxes it shows are answered and kept.
     std::vector<std::string> Start(const std::string& data = "") {
         dir.WriteData(data);

@@ -11,7 +11,7 @@ namespace quon {
 namespace {
 Tfrm_quonm* g_mainForm = nullptr;
 
-// Posted when the window was shown: it comes forward once it is on the screen.
+// Posted when the user asked for the window: it comes forward once it is on the screen.
 constexpr UINT kBringForward = WM_APP + 1;
 
 enum TimerId : UINT_PTR {
@@ -62,6 +62,10 @@ bool Tfrm_quonm::CreateForm() {
     return true;
 }
 
+// The meter the user asked for comes to the foreground and takes the wheel at once, also where showing
+// it activated did not make it the foreground. Its owner stays hidden: no taskbar button.
+void Tfrm_quonm::ComeToTheForeground() { PostMessageW(Handle(), kBringForward, 0, 0); }
+
 void Tfrm_quonm::ShowPopupMenuAtCursor() {
     if (!mnu_popup.autoPopup) return;
     POINT pt;
@@ -108,12 +112,6 @@ LRESULT Tfrm_quonm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_MOUSEWHEEL:
             OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wp));
             return 0;
-        case WM_SHOWWINDOW:
-            // A shown meter comes to the foreground, in front of other windows also when it is not
-            // top-most, and takes the wheel at once (also where showing it activated did not make it
-            // the foreground). Its owner stays hidden: no taskbar button.
-            if (wp && lp == 0) PostMessageW(Handle(), kBringForward, 0, 0);
-            return DefaultMessage(msg, wp, lp);
         case kBringForward:
             // Not while a menu of this thread is open: taking the foreground would close it under the user.
             if (IsWindowVisible(Handle()) && !fw::MenuOpenOnThisThread()) SetForegroundWindow(Handle());

@@ -18,7 +18,7 @@
 #include "engine/settings_pages.h"
 #include "engine/skin_theme.h"
 #include "engine/tray_slot.h"
-#include "framework/cool_tray_icon.h"
+#include "framework/notify_icon.h"
 #include "framework/ini_file.h"
 #include "framework/menu.h"
 #include "framework/timer.h"
@@ -106,8 +106,13 @@ public:
     void OnDpiChanged(int dpi, const RECT& suggested);
 
     // ---- window behaviour ----
-    void sub_showClick();
-    void ShowShownWindow();
+    // Who asked the meter to appear. The user, acting on the meter itself (its tray icon, its menu), gives
+    // it the keyboard; when it appears on its own (a connect, the start, another program's command, the
+    // cursor leaving it) it comes on top and the program the user types in keeps the keyboard.
+    enum class ShowRequest { OnItsOwn, ByTheUser };
+    void sub_showClick(ShowRequest request);
+    void ShowShownWindow(ShowRequest request);
+    void ComeToTheForeground();  // once the window is on the screen
     void sub_hideClick();
     void OnMouseDown(int button, POINT client);
     void OnMouseMove(POINT client);
@@ -148,7 +153,7 @@ public:
     void mnu_popupPopup();
     void tmr_hintTimer();  // the extended statistics balloon
     void tmr_noTimer();
-    fw::TCoolTrayIcon ico_tray;
+    fw::NotifyIcon ico_tray;
     TrayIconSlots trayIcons;  // ico_o, ico_0 .. ico_5
     fw::Timer tmr_hint{*this, 101, 5000}, tmr_no{*this, 102, 5000};
     bool trayIconShown = true;  // what SetTrayIconVisible last asked for

@@ -11,7 +11,7 @@
 #include "mainwindow/main_form.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/meter_session.h"
-#include "tests/unit/started_meter.h"
+#include "tests/inprocess/started_meter.h"
 
 namespace {
 

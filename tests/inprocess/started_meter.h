@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "framework/application.h"
-#include "framework/program_folder.h"
 #include "mainwindow/main_form.h"
 #include "tests/e2e/harness.h"
-#include "tests/support/box_answerer.h"
+#include "tests/support/message_box.h"
+#include "tests/support/program_folder_override.h"
 
 namespace quon::test {
 
@@ -21,16 +21,11 @@ class StartedMeter : public ::testing::Test {
 protected:
     rig::TestFolder dir;
     rig::RasDouble ras{dir};
+    ProgramFolderOverride programFolder{dir.PathA()};
     std::unique_ptr<Tfrm_quonm> form;
 
-    void SetUp() override {
-        fw::Application::Initialize();
-        fw::OverrideProgramFolderForTests(dir.PathA());
-    }
-    void TearDown() override {
-        form.reset();
-        fw::OverrideProgramFolderForTests("");
-    }
+    void SetUp() override { fw::Application::Initialize(); }
+    void TearDown() override { form.reset(); }
     // Creates the window with data as data.qif, which runs the whole start; the texts of the boxes it
     // showed (each answered).
     std::vector<std::string> Start(const std::string& data = "") {

@@ -14,8 +14,8 @@
 #include "framework/window_dpi.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/skin_frame.h"
+#include "tests/inprocess/started_meter.h"
 #include "tests/support/display_scale.h"
-#include "tests/unit/started_meter.h"
 
 namespace {
 

@@ -180,7 +180,7 @@ void CalendarView::Paint(HDC dc) {
     HDC mem = CreateCompatibleDC(dc);
     HBITMAP canvas = CreateCompatibleBitmap(dc, client.right, client.bottom);
     HGDIOBJ oldBitmap = SelectObject(mem, canvas);
-    HFONT font = reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    HFONT font = font_ ? font_ : reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     HGDIOBJ oldFont = SelectObject(mem, font);
     SetBkMode(mem, TRANSPARENT);
 
@@ -275,6 +275,12 @@ LRESULT CalendarView::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             InvalidateRect(Handle(), nullptr, FALSE);
             return 0;
+        case WM_SETFONT:
+            font_ = reinterpret_cast<HFONT>(wp);
+            if (LOWORD(lp)) InvalidateRect(Handle(), nullptr, FALSE);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_);
         case WM_COMMAND:
             return 0;  // the navigation buttons' notices
         case WM_PAINT:

@@ -62,6 +62,7 @@ private:
     int titleHeight_ = 18;
     int dpi_ = 96;
     bool takesFocus_ = false;
+    HFONT font_ = nullptr;  // WM_SETFONT's, owned by the sender; without one the system's GUI font
     HWND buttons_[4] = {};
 };
 

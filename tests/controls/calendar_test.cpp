@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "controls/calendar_view.h"
 #include "controls/controls.h"
@@ -184,6 +186,103 @@ TEST(DateDialog, EnterTakesTheDateEscapeLeavesIt) {
         EXPECT_TRUE(controls::SelectDate(nullptr, date, options));
     }
     EXPECT_EQ(date, controls::Today());  // no date opens on today
+}
+
+// Runs look on the date dialog once it is shown, inside the dialog's own message loop, then cancels it.
+const std::function<void(HWND)>* g_look = nullptr;
+void CALLBACK LookAtTheDialog(HWND, UINT, UINT_PTR, DWORD) {
+    HWND dlg = DateDialog();
+    if (!dlg || !g_look) return;
+    const std::function<void(HWND)>* look = std::exchange(g_look, nullptr);
+    (*look)(dlg);
+    PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+}
+bool WhileTheDialogIsShown(const std::function<void(HWND)>& look) {
+    controls_test::EnsureControls();
+    g_look = &look;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, &LookAtTheDialog);
+    DateValue date = Date(2005, 3, 15);
+    controls::SelectDate(nullptr, date, controls::DateDialogOptions{});
+    KillTimer(nullptr, timer);
+    return std::exchange(g_look, nullptr) == nullptr;
+}
+
+// A child's rectangle in its parent's client coordinates.
+RECT PlaceIn(HWND parent, HWND child) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+TEST(DateDialog, ItsClientControlsAndTextGrowWithTheDisplaysScale) {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    ASSERT_EQ(dpi, quon::test::ExpectedDpi());
+    // The dialog is laid out at 100 % (a client of 222 x 154, the calendar above OK and Cancel, which
+    // are 21 pixels high) and every edge grows with the display's scale.
+    auto px = [dpi](int length) { return MulDiv(length, dpi, 96); };
+    const bool looked = WhileTheDialogIsShown([&](HWND dlg) {
+        RECT client;
+        GetClientRect(dlg, &client);
+        EXPECT_EQ(client.right, px(222));
+        EXPECT_EQ(client.bottom, px(154));
+        HWND view = FindWindowExW(dlg, nullptr, controls::kCalendarClass, nullptr);
+        HWND ok = GetDlgItem(dlg, IDOK), cancel = GetDlgItem(dlg, IDCANCEL);
+        ASSERT_TRUE(view && ok && cancel);
+        const RECT calendar = PlaceIn(dlg, view), okAt = PlaceIn(dlg, ok), cancelAt = PlaceIn(dlg, cancel);
+        for (const RECT& r : {calendar, okAt, cancelAt}) {
+            EXPECT_TRUE(Inside(r, client)) << r.left << "," << r.top << " - " << r.right << "," << r.bottom;
+            EXPECT_EQ(r.bottom - r.top, r.top == 0 ? px(133) : px(154) - px(133));
+        }
+        EXPECT_EQ(calendar.right, client.right);
+        EXPECT_EQ(okAt.top, calendar.bottom);
+        EXPECT_EQ(cancelAt.right, client.right);
+        EXPECT_EQ(okAt.right, px(112));
+        EXPECT_EQ(cancelAt.left, px(111));
+
+        // OK, Cancel and the calendar write in the 8-point GUI font at the display's scale (11 pixels at
+        // 100 %), and each caption fits its button with room for the button's edges.
+        const HFONT font = reinterpret_cast<HFONT>(SendMessageW(ok, WM_GETFONT, 0, 0));
+        LOGFONTW lf{};
+        ASSERT_TRUE(font && GetObjectW(font, sizeof(lf), &lf));
+        EXPECT_EQ(-lf.lfHeight, px(11));
+        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(view, WM_GETFONT, 0, 0)), font);
+        HDC dc = GetDC(dlg);
+        HGDIOBJ old = SelectObject(dc, font);
+        for (HWND button : {ok, cancel}) {
+            wchar_t caption[32] = {};
+            GetWindowTextW(button, caption, 32);
+            SIZE text{};
+            GetTextExtentPoint32W(dc, caption, lstrlenW(caption), &text);
+            RECT r;
+            GetClientRect(button, &r);
+            EXPECT_LE(text.cx + 8, r.right) << caption;
+            EXPECT_LE(text.cy + 4, r.bottom) << caption;
+        }
+        SelectObject(dc, old);
+        ReleaseDC(dlg, dc);
+
+        // The calendar's four navigation buttons grow with it and stay in its title, above the weekdays.
+        const controls::CalendarView* cv = controls::CalendarView::From(view);
+        ASSERT_NE(cv, nullptr);
+        RECT viewClient;
+        GetClientRect(view, &viewClient);
+        for (int i = 0; i < 4; ++i) {
+            const RECT b = PlaceIn(view, GetDlgItem(view, 100 + i));
+            EXPECT_EQ(b.right - b.left, px(18)) << i;
+            EXPECT_EQ(b.bottom - b.top, px(18)) << i;
+            EXPECT_TRUE(Inside(b, viewClient)) << i;
+            EXPECT_LE(b.bottom, cv->CellRect(0, 0).top) << i;
+        }
+    });
+    EXPECT_TRUE(looked);
 }
 
 TEST(DateDialog, TheDialogStyleEditTakesTheDialogsDate) {

@@ -47,7 +47,10 @@ public:
 
     // ---- settings (load_settings.cpp) ----
     bool LoadSettings();
-    void PlaceWindowFromOptions();
+    void PlaceWindowFromOptions();  // at the stored distances, the whole face on the screen
+    // Moves the window to the top-left, or as near to it as shows the whole face, at its present size, on
+    // the monitor it lands on (window_place.cpp).
+    void PlaceWholeOnScreen(POINT topLeft);
 
     // ---- start of day (start_of_day*.cpp) ----
     void RunStartOfDay(const fw::IniFile& ini);  // recovery, new day, new month, the stamp
@@ -99,10 +102,14 @@ public:
     std::unique_ptr<PictureCache> pictures;  // the theme's decoded pictures, kept between drawings
     // The display's pixels per inch the face is drawn at: the window's monitor's (96 draws the theme 1:1).
     int faceDpi = 96;
+    // The window's size as the face is drawn now: the theme's background at the face's scale; 0 x 0
+    // while no theme's background can be read.
+    SIZE FaceSize() const;
     // An element's box on the window as it is drawn now: the theme's box at the face's scale. Everything
     // that compares the cursor with a theme box goes through here.
     ElementPlace FacePlace(SkinElement e) const;
-    // The monitor's scale changed (WM_DPICHANGED): the face is drawn anew at it, at the suggested top-left.
+    // The monitor's scale changed (WM_DPICHANGED): the face is drawn anew at it, at the suggested top-left
+    // or as near to it as keeps the whole face on the screen.
     void OnDpiChanged(int dpi, const RECT& suggested);
 
     // ---- window behaviour ----

@@ -48,10 +48,12 @@ void Tfrm_quonm::SetButtonStates(int hide, int config, int hangup) {
 
 ElementPlace Tfrm_quonm::FacePlace(SkinElement e) const { return FaceScale(faceDpi).Place(PlaceOf(skinLayout, e)); }
 
+SIZE Tfrm_quonm::FaceSize() const { return quon::FaceSize(*pictures, skin.face, faceDpi); }
+
 void Tfrm_quonm::OnDpiChanged(int dpi, const RECT& suggested) {
     faceDpi = dpi > 0 ? dpi : kFaceBaseDpi;
     // The size follows the face at its next drawing; a hidden window is drawn when it is shown again.
-    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceWholeOnScreen(POINT{suggested.left, suggested.top});
     DrawSkin(false);
 }
 

@@ -149,6 +149,16 @@ bool EnsureGdiplus() {
     return started;
 }
 
+SIZE FaceSize(PictureCache& pictures, const std::wstring& background, int dpi) {
+    GpBitmap* picture = EnsureGdiplus() ? pictures.Get(background) : nullptr;
+    if (!picture) return SIZE{0, 0};
+    UINT width = 0, height = 0;
+    gp::GdipGetImageWidth(picture, &width);
+    gp::GdipGetImageHeight(picture, &height);
+    const FaceScale scale(dpi);
+    return SIZE{scale.Px(static_cast<int>(width)), scale.Px(static_cast<int>(height))};
+}
+
 std::unique_ptr<Frame> ComposeFrame(const FrameInput& in) {
     if (!EnsureGdiplus()) return nullptr;
     const SkinTheme& theme = *in.theme;
@@ -161,10 +171,8 @@ std::unique_ptr<Frame> ComposeFrame(const FrameInput& in) {
 
     GpBitmap* background = pictures.Get(theme.face);
     if (!background) return nullptr;
-    UINT faceWidth = 0, faceHeight = 0;
-    gp::GdipGetImageWidth(background, &faceWidth);
-    gp::GdipGetImageHeight(background, &faceHeight);
-    const int width = scale.Px(static_cast<int>(faceWidth)), height = scale.Px(static_cast<int>(faceHeight));
+    const SIZE size = FaceSize(pictures, theme.face, in.dpi);
+    const int width = size.cx, height = size.cy;
     if (width <= 0 || height <= 0) return nullptr;
 
     // The canvas is a premultiplied ARGB picture of the background's size at the display's scale over the

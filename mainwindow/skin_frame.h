@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/engine_state.h"
 #include "engine/skin_theme.h"
@@ -53,6 +54,10 @@ private:
 
 // GDI+ is started on first use and stays started until the process ends.
 bool EnsureGdiplus();
+
+// The size of the composed picture: the background's at the display's scale; 0 x 0 when the background
+// cannot be read.
+SIZE FaceSize(PictureCache& pictures, const std::wstring& background, int dpi);
 
 // Null when the background picture cannot be read; every other failure leaves only its element out.
 std::unique_ptr<Frame> ComposeFrame(const FrameInput& in);

@@ -26,7 +26,7 @@
 #include "bench/child_process.h"
 #include "bench/event_log_sample.h"
 #include "tests/resource_probe.h"
-#include "tests/support/dialog_closer.h"
+#include "tests/support/dialog_windows.h"
 
 namespace {
 

@@ -3,6 +3,9 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
+#include "controls/pixels.h"
 #include "controls/registry.h"
 #include "controls/resource_ids.h"
 #include "controls/speed_button.h"
@@ -13,7 +16,8 @@ namespace controls {
 namespace {
 const wchar_t* const kGlyphNames[4] = {L"PREV2", L"PREV1", L"NEXT1", L"NEXT2"};
 const UINT kHintIds[4] = {IDS_PREV_YEAR, IDS_PREV_MONTH, IDS_NEXT_MONTH, IDS_NEXT_YEAR};
-HBITMAP g_glyphs[4] = {};
+constexpr int kMostGlyphFactor = 4;
+HBITMAP g_glyphs[kMostGlyphFactor][4] = {};
 
 // The short hint: the text before the vertical bar.
 std::wstring ShortHint(std::wstring text) {
@@ -23,18 +27,29 @@ std::wstring ShortHint(std::wstring text) {
 
 }  // namespace
 
-HBITMAP NavigationGlyph(int index) {
-    if (!g_glyphs[index])
-        g_glyphs[index] = static_cast<HBITMAP>(
+HBITMAP NavigationGlyph(int index, int factor) {
+    factor = std::clamp(factor, 1, kMostGlyphFactor);
+    HBITMAP& glyph = g_glyphs[factor - 1][index];
+    if (glyph) return glyph;
+    if (factor == 1) {
+        glyph = static_cast<HBITMAP>(
             LoadImageW(ControlsModule(), kGlyphNames[index], IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
-    return g_glyphs[index];
+    } else if (HBITMAP plain = NavigationGlyph(index, 1)) {
+        const Pixels small = Pixels::Read(plain);
+        Pixels large(small.width * factor, small.height * factor, 0);
+        for (int y = 0; y < large.height; ++y)
+            for (int x = 0; x < large.width; ++x) large.Set(x, y, small.At(x / factor, y / factor));
+        glyph = large.ToBitmap();
+    }
+    return glyph;
 }
 
 void FreeNavigationGlyphs() {
-    for (HBITMAP& b : g_glyphs) {
-        if (b) DeleteObject(b);
-        b = nullptr;
-    }
+    for (auto& sizes : g_glyphs)
+        for (HBITMAP& b : sizes) {
+            if (b) DeleteObject(b);
+            b = nullptr;
+        }
 }
 
 bool RegisterCalendarClass(HINSTANCE module) {
@@ -67,6 +82,17 @@ void CalendarView::SetWeekendColor(COLORREF colour) {
 
 void CalendarView::SetTitleHeight(int height) {
     titleHeight_ = height;
+    Relayout();
+}
+
+void CalendarView::SetDpi(int dpi) {
+    dpi_ = dpi > 0 ? dpi : 96;
+    for (int i = 0; i < 4; ++i)
+        if (SpeedButton* b = SpeedButton::From(buttons_[i])) b->SetGlyph(NavigationGlyph(i, dpi_ / 96));
+    Relayout();
+}
+
+void CalendarView::Relayout() {
     RECT client;
     GetClientRect(Handle(), &client);
     SendMessageW(Handle(), WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
@@ -93,15 +119,15 @@ void CalendarView::SetButtonHint(int index, std::wstring text, bool add) {
 RECT CalendarView::ButtonRect(int index) const {
     RECT client;
     GetClientRect(Handle(), &client);
-    int s = titleHeight_ - 4;
-    int x[4] = {1, 1 + s, client.right - 1 - 2 * s, client.right - 1 - s};
-    return RECT{x[index], 2, x[index] + s, 2 + s};
+    const int s = Scaled(titleHeight_ - 4), margin = Scaled(1), top = Scaled(2);
+    int x[4] = {margin, margin + s, client.right - margin - 2 * s, client.right - margin - s};
+    return RECT{x[index], top, x[index] + s, top + s};
 }
 
 RECT CalendarView::GridRect() const {
     RECT client;
     GetClientRect(Handle(), &client);
-    client.top = titleHeight_;
+    client.top = TitleHeight();
     return client;
 }
 
@@ -154,18 +180,18 @@ void CalendarView::Paint(HDC dc) {
     HDC mem = CreateCompatibleDC(dc);
     HBITMAP canvas = CreateCompatibleBitmap(dc, client.right, client.bottom);
     HGDIOBJ oldBitmap = SelectObject(mem, canvas);
-    HFONT font = reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    HFONT font = font_ ? font_ : reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     HGDIOBJ oldFont = SelectObject(mem, font);
     SetBkMode(mem, TRANSPARENT);
 
-    RECT title{0, 0, client.right, titleHeight_};
+    RECT title{0, 0, client.right, TitleHeight()};
     FillRect(mem, &title, GetSysColorBrush(COLOR_BTNFACE));
     RECT grid = GridRect();
     FillRect(mem, &grid, GetSysColorBrush(COLOR_WINDOW));
 
     MonthGrid g = MonthGrid::Of(date_, startOfWeek_);
     std::wstring caption = fw::Widen(LongMonthName(g.month)) + L", " + std::to_wstring(g.year);
-    RECT captionRect{ButtonRect(1).right, 0, ButtonRect(2).left, titleHeight_};
+    RECT captionRect{ButtonRect(1).right, 0, ButtonRect(2).left, TitleHeight()};
     SetTextColor(mem, GetSysColor(COLOR_BTNTEXT));
     DrawTextW(mem, caption.c_str(), -1, &captionRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 
@@ -249,6 +275,12 @@ LRESULT CalendarView::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             InvalidateRect(Handle(), nullptr, FALSE);
             return 0;
+        case WM_SETFONT:
+            font_ = reinterpret_cast<HFONT>(wp);
+            if (LOWORD(lp)) InvalidateRect(Handle(), nullptr, FALSE);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_);
         case WM_COMMAND:
             return 0;  // the navigation buttons' notices
         case WM_PAINT:
@@ -269,7 +301,7 @@ LRESULT CalendarView::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         }
         case WM_LBUTTONDBLCLK: {
             POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-            if (p.y < titleHeight_) {
+            if (p.y < TitleHeight()) {
                 SetDate(Today());
                 return 0;
             }

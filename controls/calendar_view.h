@@ -24,7 +24,10 @@ public:
     void SetStartOfWeek(int day);
     void SetWeekends(uint8_t weekends);
     void SetWeekendColor(COLORREF colour);
-    void SetTitleHeight(int height);
+    void SetTitleHeight(int height);  // at 96 pixels per inch
+    // The display's pixels per inch the title and its buttons are laid out for; 96 lays them out as
+    // designed, and any other scale grows them by dpi/96 with the window that holds the calendar.
+    void SetDpi(int dpi);
     void SetHints(const std::string hints[4]);  // empty lines keep the built-in hints
     void SetTakesFocus(bool on) { takesFocus_ = on; }
     // A key of the calendar: arrows, numeric plus and minus, PageUp and PageDown (with Ctrl a year);
@@ -45,8 +48,11 @@ protected:
 private:
     void Paint(HDC dc);
     RECT GridRect() const;
+    int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
+    int TitleHeight() const { return Scaled(titleHeight_); }
     bool CellAt(POINT p, int& column, int& row) const;
     void Navigate(int button);
+    void Relayout();  // the buttons and the grid placed again after a change of the title's size
     void SetButtonHint(int index, std::wstring text, bool add);
 
     DateValue date_ = 0;
@@ -54,14 +60,17 @@ private:
     uint8_t weekends_ = 1;
     COLORREF weekendColor_ = RGB(255, 0, 0);
     int titleHeight_ = 18;
+    int dpi_ = 96;
     bool takesFocus_ = false;
+    HFONT font_ = nullptr;  // WM_SETFONT's, owned by the sender; without one the system's GUI font
     HWND buttons_[4] = {};
 };
 
 bool RegisterCalendarClass(HINSTANCE module);
 void UnregisterCalendarClass();
-// The navigation arrows, loaded once from the module's resources and kept until release.
-HBITMAP NavigationGlyph(int index);
+// The navigation arrows, loaded once from the module's resources and kept until release; at a whole
+// multiple of their size (1 to 4) each pixel becomes a square, so the arrows keep their sharp steps.
+HBITMAP NavigationGlyph(int index, int factor = 1);
 void FreeNavigationGlyphs();
 
 }  // namespace controls

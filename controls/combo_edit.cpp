@@ -172,6 +172,42 @@ bool ComboEdit::KeyChar(wchar_t c) {
 
 LRESULT ComboEdit::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
+        case WM_NCCREATE:
+        case WM_CREATE:
+        case WM_SIZE:
+        case WM_SETFONT:
+        case WM_ENABLE:
+        case WM_COMMAND:
+            return OnFrameMessage(msg, wp, lp);
+        case WM_KILLFOCUS:
+        case WM_LBUTTONDOWN:
+        case kPressOutside:
+            return OnFocusMessage(msg, wp, lp);
+        case WM_GETDLGCODE:
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_CHAR:
+        case WM_SYSCHAR:
+            return OnKeyMessage(msg, wp, lp);
+        case WM_PASTE:
+        case WM_CUT:
+        case WM_CLEAR:
+        case WM_UNDO:
+        case EM_UNDO:
+            return Editable() ? CallBase(msg, wp, lp) : 0;
+        case CB_GETDROPPEDSTATE:
+        case CEM_SETBUTTONWIDTH:
+        case CEM_SETCLICKKEY:
+        case CEM_SETREADONLY:
+        case CEM_ISPOPUPSHOWN:
+            return OnControlMessage(msg, wp);
+        default:
+            return CallBase(msg, wp, lp);
+    }
+}
+
+LRESULT ComboEdit::OnFrameMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
         case WM_NCCREATE: {
             auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
             cs->style = (cs->style | WS_CLIPCHILDREN | ES_AUTOHSCROLL) & ~(ES_MULTILINE | ES_READONLY);
@@ -180,52 +216,63 @@ LRESULT ComboEdit::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return CallBase(msg, wp, lp);
         }
         case WM_CREATE: {
-            LRESULT r = CallBase(msg, wp, lp);
+            const LRESULT r = CallBase(msg, wp, lp);
             if (r == -1) return r;
-            button_ = SpeedButton::CreateChild(Handle(), kButtonId, 0, 0, buttonWidth_, 17);
-            if (SpeedButton* b = SpeedButton::From(button_)) {
-                b->onClick = [this] {
-                    if (swallowNextClick_) {
-                        swallowNextClick_ = false;
-                        return;
-                    }
-                    PressButton();
-                };
-                // Unless pressed, the button is set off from the text by a line down its left edge.
-                b->onPainted = [b](HDC dc, const RECT& client, ButtonState state) {
-                    if (state == kStatePressed || state == kStateExclusive) return;
-                    RECT outer{0, 0, 1, client.bottom - 1}, inner{1, 1, 2, client.bottom - 2};
-                    FillRect(dc, &outer, GetSysColorBrush(b->NewStyle() ? COLOR_BTNFACE : COLOR_BTNSHADOW));
-                    FillRect(dc, &inner, GetSysColorBrush(COLOR_BTNHIGHLIGHT));
-                };
-                b->onMouseDown = [this] {
-                    swallowNextClick_ = popup_ && popupVisible_;
-                    if (popupVisible_) HidePopup(true);
-                    else if (GetFocus() != Handle() && IsWindowEnabled(Handle())) SetFocus(Handle());
-                };
-            }
+            CreateButton();
             Created();
             PlaceButton();
             return r;
         }
-        case WM_COMMAND:
-            if (reinterpret_cast<HWND>(lp) == button_) return 0;  // the button's own notice stays here
-            break;
         case WM_SIZE: {
-            LRESULT r = CallBase(msg, wp, lp);
+            const LRESULT r = CallBase(msg, wp, lp);
             PlaceButton();
             return r;
         }
         case WM_SETFONT: {
-            LRESULT r = CallBase(msg, wp, lp);
+            const LRESULT r = CallBase(msg, wp, lp);
             UpdateEditRect();
             return r;
         }
         case WM_ENABLE:
             if (button_) EnableWindow(button_, wp != 0);
-            break;
+            return CallBase(msg, wp, lp);
+        case WM_COMMAND:
+            if (reinterpret_cast<HWND>(lp) == button_) return 0;  // the button's own notice stays here
+            return CallBase(msg, wp, lp);
+        default:
+            return CallBase(msg, wp, lp);
+    }
+}
+
+void ComboEdit::CreateButton() {
+    button_ = SpeedButton::CreateChild(Handle(), kButtonId, 0, 0, buttonWidth_, 17);
+    SpeedButton* b = SpeedButton::From(button_);
+    if (!b) return;
+    b->onClick = [this] {
+        if (swallowNextClick_) {
+            swallowNextClick_ = false;
+            return;
+        }
+        PressButton();
+    };
+    // Unless pressed, the button is set off from the text by a line down its left edge.
+    b->onPainted = [b](HDC dc, const RECT& client, ButtonState state) {
+        if (state == kStatePressed || state == kStateExclusive) return;
+        RECT outer{0, 0, 1, client.bottom - 1}, inner{1, 1, 2, client.bottom - 2};
+        FillRect(dc, &outer, GetSysColorBrush(b->NewStyle() ? COLOR_BTNFACE : COLOR_BTNSHADOW));
+        FillRect(dc, &inner, GetSysColorBrush(COLOR_BTNHIGHLIGHT));
+    };
+    b->onMouseDown = [this] {
+        swallowNextClick_ = popup_ && popupVisible_;
+        if (popupVisible_) HidePopup(true);
+        else if (GetFocus() != Handle() && IsWindowEnabled(Handle())) SetFocus(Handle());
+    };
+}
+
+LRESULT ComboEdit::OnFocusMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
         case WM_KILLFOCUS: {
-            LRESULT r = CallBase(msg, wp, lp);
+            const LRESULT r = CallBase(msg, wp, lp);
             refocus_ = false;
             HidePopup(false);
             refocus_ = true;
@@ -237,7 +284,22 @@ LRESULT ComboEdit::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 if (GetFocus() != Handle()) return 0;
                 if (popupVisible_) HidePopup(false);
             }
-            break;
+            return CallBase(msg, wp, lp);
+        case kPressOutside: {
+            const HWND target = reinterpret_cast<HWND>(lp);
+            const HWND popup = popup_ ? popup_->Handle() : nullptr;
+            const bool inside = target == Handle() || IsChild(Handle(), target) ||
+                                (popup && (target == popup || IsChild(popup, target)));
+            if (popupVisible_ && !inside) HidePopup(false);
+            return 0;
+        }
+        default:
+            return CallBase(msg, wp, lp);
+    }
+}
+
+LRESULT ComboEdit::OnKeyMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
         case WM_GETDLGCODE: {
             LRESULT code = CallBase(msg, wp, lp) & ~DLGC_WANTALLKEYS;
             auto* m = reinterpret_cast<MSG*>(lp);
@@ -248,52 +310,49 @@ LRESULT ComboEdit::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         }
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            // The edit pastes Shift+Insert and cuts Shift+Delete itself; as messages they meet the same
-            // rules as Ctrl+V and Ctrl+X.
-            if (msg == WM_KEYDOWN && wp == VK_INSERT && Held(VK_SHIFT)) {
-                SendMessageW(Handle(), WM_PASTE, 0, 0);
-                return 0;
-            }
-            if (msg == WM_KEYDOWN && wp == VK_DELETE && Held(VK_SHIFT) && !Held(VK_CONTROL)) {
-                DWORD start = 0, end = 0;
-                CallBase(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-                if (start != end) {
-                    SendMessageW(Handle(), WM_CUT, 0, 0);
-                    return 0;
-                }
-            }
-            if (KeyDown(static_cast<UINT>(wp))) return 0;
-            // The edit itself would press the dialog's default or cancel button; the character closes the
-            // popup instead.
-            if (popupVisible_ && (wp == VK_RETURN || wp == VK_ESCAPE)) return 0;
-            if (msg == WM_KEYDOWN && !Editable() && wp == VK_DELETE) return 0;
-            break;
+            return KeyDownTaken(msg, static_cast<UINT>(wp)) ? 0 : CallBase(msg, wp, lp);
         case WM_CHAR:
-            if (KeyChar(static_cast<wchar_t>(wp))) return 0;
-            if (wp == L'\r' || wp == 27 || wp == L'\n') return 0;
-            if (wp == 3) break;  // Ctrl+C copies even from a field the user cannot type into
-            if (!Editable()) return 0;
-            break;
+            return CharTaken(static_cast<wchar_t>(wp)) ? 0 : CallBase(msg, wp, lp);
         case WM_SYSCHAR:
-            if (popupVisible_) return 0;
-            break;
-        case WM_PASTE:
-        case WM_CUT:
-        case WM_CLEAR:
-        case WM_UNDO:
-        case EM_UNDO:
-            if (!Editable()) return 0;
-            break;
+            return popupVisible_ ? 0 : CallBase(msg, wp, lp);
+        default:
+            return CallBase(msg, wp, lp);
+    }
+}
+
+bool ComboEdit::KeyDownTaken(UINT msg, UINT vk) {
+    // The edit pastes Shift+Insert and cuts Shift+Delete itself; as messages they meet the same rules as
+    // Ctrl+V and Ctrl+X.
+    if (msg == WM_KEYDOWN && vk == VK_INSERT && Held(VK_SHIFT)) {
+        SendMessageW(Handle(), WM_PASTE, 0, 0);
+        return true;
+    }
+    if (msg == WM_KEYDOWN && vk == VK_DELETE && Held(VK_SHIFT) && !Held(VK_CONTROL)) {
+        DWORD start = 0, end = 0;
+        CallBase(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        if (start != end) {
+            SendMessageW(Handle(), WM_CUT, 0, 0);
+            return true;
+        }
+    }
+    if (KeyDown(vk)) return true;
+    // The edit itself would press the dialog's default or cancel button; the character closes the popup
+    // instead.
+    if (popupVisible_ && (vk == VK_RETURN || vk == VK_ESCAPE)) return true;
+    return msg == WM_KEYDOWN && !Editable() && vk == VK_DELETE;
+}
+
+bool ComboEdit::CharTaken(wchar_t c) {
+    if (KeyChar(c)) return true;
+    if (c == L'\r' || c == 27 || c == L'\n') return true;
+    if (c == 3) return false;  // Ctrl+C copies even from a field the user cannot type into
+    return !Editable();
+}
+
+LRESULT ComboEdit::OnControlMessage(UINT msg, WPARAM wp) {
+    switch (msg) {
         case CB_GETDROPPEDSTATE:  // as a combo box answers it: the dialog keeps its keys off meanwhile
             return popupVisible_;
-        case kPressOutside: {
-            const HWND target = reinterpret_cast<HWND>(lp);
-            const HWND popup = popup_ ? popup_->Handle() : nullptr;
-            const bool inside = target == Handle() || IsChild(Handle(), target) ||
-                                (popup && (target == popup || IsChild(popup, target)));
-            if (popupVisible_ && !inside) HidePopup(false);
-            return 0;
-        }
         case CEM_SETBUTTONWIDTH:
             SetButtonWidth(static_cast<int>(wp));
             return 0;
@@ -306,9 +365,8 @@ LRESULT ComboEdit::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case CEM_ISPOPUPSHOWN:
             return popupVisible_;
         default:
-            break;
+            return 0;
     }
-    return CallBase(msg, wp, lp);
 }
 
 }  // namespace controls

@@ -57,6 +57,14 @@ protected:
     bool Editable() const { return directInput_ && !readOnly_ && !popupVisible_; }
 
 private:
+    // The parts of HandleMessage, one per concern; each passes on to the edit what it leaves alone.
+    LRESULT OnFrameMessage(UINT msg, WPARAM wp, LPARAM lp);  // creation, size, font, enabling, the button's notice
+    LRESULT OnFocusMessage(UINT msg, WPARAM wp, LPARAM lp);  // the focus and the presses that close the popup
+    LRESULT OnKeyMessage(UINT msg, WPARAM wp, LPARAM lp);    // keys and characters
+    LRESULT OnControlMessage(UINT msg, WPARAM wp);           // CEM_* and the dropped state a combo box answers
+    void CreateButton();
+    bool KeyDownTaken(UINT msg, UINT vk);  // true when the edit must not see the key
+    bool CharTaken(wchar_t c);             // true when the edit must not see the character
     void PlaceButton();
     void UpdateEditRect();
     bool IsClickKey(UINT vk) const;

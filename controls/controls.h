@@ -1,5 +1,6 @@
 #pragma once
-// The extended edit controls, placed by window class name (in a dialog template or with CreateWindowEx):
+// The extended edit controls, placed by window class name (in a dialog template or with CreateWindowEx;
+// edit_classes.h names the two edits' classes for both):
 //
 //   "TFilenameEdit"  an edit with a browse button inside its right edge; the button (or the click key)
 //                    opens the open-file dialog, and files dropped from the shell fill the edit.

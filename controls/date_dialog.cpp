@@ -7,40 +7,69 @@
 #include "controls/resource_ids.h"
 #include "controls/system_locale.h"
 #include "framework/text.h"
+#include "framework/window_dpi.h"
 
 namespace controls {
 namespace {
-constexpr int kWidth = 222, kHeight = 154, kTitle = 22, kButtons = 21;
+// The dialog as laid out at 96 pixels per inch: a client of 222 x 154 with the calendar (its title 22
+// high) above OK and Cancel side by side. At any other scale every edge is multiplied by
+// (pixels per inch)/96 and rounded as the popup calendar's lengths are, so controls that meet still meet.
+constexpr int kWidth = 222, kHeight = 154, kTitle = 22, kButtonsTop = 133, kOkRight = 112, kCancelLeft = 111;
+// The dialog's text: the system's GUI font face at 8 points, which is 11 pixels at 96 pixels per inch.
+constexpr int kFontPixels = 11;
 
 struct DialogState {
     DateValue date;
     const DateDialogOptions* options;
     CalendarView* calendar = nullptr;
+    HFONT font = nullptr;  // the dialog's own, freed once the dialog is gone
 };
+
+HFONT GuiFontAt(int dpi) {
+    LOGFONTW lf{};
+    if (!GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf)) return nullptr;
+    lf.lfHeight = -MulDiv(kFontPixels, dpi, 96);
+    lf.lfWidth = 0;
+    return CreateFontIndirectW(&lf);
+}
+
+// Gives the dialog a client of the size, keeping the frame the system draws around it at its scale, and
+// centres it on the screen.
+void SizeAndCentre(HWND dlg, int width, int height) {
+    RECT window, client;
+    GetWindowRect(dlg, &window);
+    GetClientRect(dlg, &client);
+    const int w = width + (window.right - window.left) - client.right;
+    const int h = height + (window.bottom - window.top) - client.bottom;
+    SetWindowPos(dlg, nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - w / 2, GetSystemMetrics(SM_CYSCREEN) / 2 - h / 2,
+                 w, h, SWP_NOZORDER);
+}
+
+HWND Child(HWND dlg, const wchar_t* cls, const std::wstring& text, DWORD style, DWORD exStyle, int left, int top,
+           int right, int bottom, int id) {
+    return CreateWindowExW(exStyle, cls, text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, left, top,
+                           right - left, bottom - top, dlg, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           ControlsModule(), nullptr);
+}
 
 void Build(HWND dlg, DialogState& s) {
     std::wstring title = s.options->title.empty() ? ResourceText(IDS_DATE_DIALOG_TITLE) : fw::Widen(s.options->title);
     SetWindowTextW(dlg, title.c_str());
-    RECT frame{0, 0, kWidth, kHeight};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dlg, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(dlg, GWL_EXSTYLE)));
-    int w = frame.right - frame.left, h = frame.bottom - frame.top;
-    SetWindowPos(dlg, nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - w / 2, GetSystemMetrics(SM_CYSCREEN) / 2 - h / 2,
-                 w, h, SWP_NOZORDER);
-    HFONT font = reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    HWND view = CreateWindowExW(WS_EX_CLIENTEDGE, kCalendarClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0,
-                                kWidth, kHeight - kButtons, dlg, reinterpret_cast<HMENU>(100), ControlsModule(),
-                                nullptr);
+    const int dpi = fw::WindowDpi(dlg);
+    auto px = [dpi](int length) { return MulDiv(length, dpi, 96); };
+    SizeAndCentre(dlg, px(kWidth), px(kHeight));
+    s.font = GuiFontAt(dpi);
+    HWND view = Child(dlg, kCalendarClass, L"", 0, WS_EX_CLIENTEDGE, 0, 0, px(kWidth), px(kButtonsTop), 100);
     s.calendar = CalendarView::From(view);
-    HWND ok = CreateWindowExW(0, L"BUTTON", ResourceText(IDS_OK).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP |
-                              BS_DEFPUSHBUTTON, 0, kHeight - kButtons, 112, kButtons, dlg,
-                              reinterpret_cast<HMENU>(IDOK), ControlsModule(), nullptr);
-    HWND cancel = CreateWindowExW(0, L"BUTTON", ResourceText(IDS_CANCEL).c_str(), WS_CHILD | WS_VISIBLE |
-                                  WS_TABSTOP, 111, kHeight - kButtons, 111, kButtons, dlg,
-                                  reinterpret_cast<HMENU>(IDCANCEL), ControlsModule(), nullptr);
+    HWND ok = Child(dlg, L"BUTTON", ResourceText(IDS_OK), BS_DEFPUSHBUTTON, 0, 0, px(kButtonsTop), px(kOkRight),
+                    px(kHeight), IDOK);
+    HWND cancel = Child(dlg, L"BUTTON", ResourceText(IDS_CANCEL), 0, 0, px(kCancelLeft), px(kButtonsTop),
+                        px(kWidth), px(kHeight), IDCANCEL);
+    HFONT font = s.font ? s.font : reinterpret_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     for (HWND c : {view, ok, cancel}) SendMessageW(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (!s.calendar) return;
     s.calendar->SetTakesFocus(true);
+    s.calendar->SetDpi(dpi);
     s.calendar->SetTitleHeight(kTitle);
     s.calendar->SetStartOfWeek(s.options->startOfWeek);
     s.calendar->SetWeekends(s.options->weekends);
@@ -81,7 +110,7 @@ INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 bool SelectDate(HWND owner, DateValue& date, const DateDialogOptions& options) {
-    // An empty in-memory template: the dialog builds its controls in pixels when it starts.
+    // An empty in-memory template: the dialog builds its controls in pixels at its scale when it starts.
     std::vector<WORD> tpl(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3, 0);
     auto* t = reinterpret_cast<DLGTEMPLATE*>(tpl.data());
     t->style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -91,6 +120,7 @@ bool SelectDate(HWND owner, DateValue& date, const DateDialogOptions& options) {
     DialogState state{date, &options};
     INT_PTR result = DialogBoxIndirectParamW(ControlsModule(), t, owner, &DialogProc,
                                              reinterpret_cast<LPARAM>(&state));
+    if (state.font) DeleteObject(state.font);
     if (result != IDOK) return false;
     // The calendar window is gone by now: the date was read when OK ended the dialog.
     date = state.date;

@@ -8,13 +8,14 @@
 
 #include "controls/combo_edit.h"
 #include "controls/date_util.h"
+#include "controls/edit_classes.h"
 #include "controls/edit_mask.h"
 
 namespace controls {
 
 class PopupCalendar;
 
-constexpr wchar_t kDateEditClass[] = L"TDateEdit";
+constexpr wchar_t kDateEditClass[] = L"" CONTROLS_DATE_EDIT_CLASS;
 
 enum class YearDigits { Default, Four, Two };
 

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "controls/combo_edit.h"
+#include "controls/edit_classes.h"
 
 namespace controls {
 
-constexpr wchar_t kFilenameEditClass[] = L"TFilenameEdit";
+constexpr wchar_t kFilenameEditClass[] = L"" CONTROLS_FILENAME_EDIT_CLASS;
 
 class ComboEditError : public std::runtime_error {
 public:

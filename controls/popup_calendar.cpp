@@ -3,17 +3,14 @@
 #include "controls/calendar_view.h"
 #include "controls/registry.h"
 #include "controls/system_locale.h"
+#include "framework/window_dpi.h"
 
 namespace controls {
 namespace {
 constexpr int kWidth = 187, kHeight = 124;
 
-int Scaled(int px) {
-    HDC screen = GetDC(nullptr);
-    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return MulDiv(px, dpi > 0 ? dpi : 96, 96);
-}
+// The popup and everything in it grow with the screen's scale from their size at 96 pixels per inch.
+int Scaled(int px) { return MulDiv(px, fw::WindowDpi(nullptr), 96); }
 }  // namespace
 
 bool RegisterPopupCalendarClass(HINSTANCE module) {
@@ -70,6 +67,7 @@ LRESULT PopupCalendar::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                                         client.bottom, Handle(), nullptr, ControlsModule(), nullptr);
             calendar_ = CalendarView::From(view);
             if (!calendar_) return -1;
+            calendar_->SetDpi(fw::WindowDpi(nullptr));
             calendar_->onDayClick = [this] { CloseUp(true); };
             return 0;
         }

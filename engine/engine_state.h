@@ -17,6 +17,7 @@ struct EngineState {
     std::string entryName;    // phone-book entry of the polled connection
     uint64_t connHandle = 0;  // RAS handle of the polled connection
     int64_t connStartMs = 0;  // when the polled connection began (ConnectionId::startMs)
+    int64_t connStartTickMs = 0;  // and when on the steady clock (ConnectionId::startTickMs)
     double prevIn = 0;        // connIn and connOut at the end of the previous completed tick
     double prevOut = 0;
     double prevDuration = 0;
@@ -43,7 +44,7 @@ struct EngineState {
 
 // The polled connection as the counters' record names connections.
 inline ConnectionId PolledConnection(const EngineState& eng) {
-    return {eng.connHandle, eng.entryName, eng.connStartMs};
+    return {eng.connHandle, eng.entryName, eng.connStartMs, eng.connStartTickMs};
 }
 // What of the polled connection's bytes the counters do not hold yet: all of them, unless the counters
 // hold a part already (the connection went on after an odd poll or across a restart of the program).

@@ -33,7 +33,7 @@ void Connect(EngineState& eng, Options& opt, TickPort& port) {
     // adds only what it gains from now on; any other starts from nothing stored.
     const ConnectionTotals now{eng.connIn, eng.connOut, eng.connDuration};
     if (!Continues(eng.stored, PolledConnection(eng), now)) eng.stored = StoredConnection{PolledConnection(eng), {}};
-    else eng.stored.id.startMs = eng.connStartMs;  // the record names it by the beginning this run reads
+    else eng.stored.id = PolledConnection(eng);  // the record names it by the beginnings this run reads
     eng.dayWarned = eng.monthWarned = false;
     port.SetTimerTag(TickTimer::Idle, 0);
     port.StopTimer(TickTimer::Wait);

@@ -25,6 +25,9 @@ inline constexpr const char* kExternalIndicatorModule = "Brastel.dll";
 inline constexpr const char* kBuiltInName = "Default";
 inline constexpr const char* kCustomIconSetName = "Custom";
 
+// The themes' folder, where the settings dialog's file dialogs for a theme and for the sounds start.
+inline constexpr const char* kSkinsFolder = "SKINS\\";
+
 // The built-in theme: its folder, its face picture (without which the meter does not draw) and its
 // description.
 inline constexpr const char* kDefaultSkinFolder = "skins\\default\\";

@@ -12,7 +12,8 @@ std::vector<std::pair<std::string, std::string>> ProtectCopyKeys(const Connectio
             {kProtectHandleKey, std::to_string(id.handle)},
             {kProtectEntryKey, QuotedEntry(id.entry)},
             {kProtectDurationKey, ProtectCountText(totals.duration)},
-            {kProtectStartKey, StartText(id.startMs)}};
+            {kProtectStartKey, StartText(id.startMs)},
+            {kProtectStartTickKey, StartText(id.startTickMs)}};
 }
 
 }  // namespace quon

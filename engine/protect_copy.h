@@ -14,11 +14,13 @@ namespace quon {
 inline constexpr const char* kProtectSection = "save";
 inline constexpr const char* kProtectReceivedKey = "Dbytes";
 inline constexpr const char* kProtectSentKey = "Ubytes";
-// Which connection the counts belong to: its RAS handle, entry name, connect time and beginning.
+// Which connection the counts belong to: its RAS handle, entry name, connect time and beginning (on the
+// wall clock and on the steady one).
 inline constexpr const char* kProtectHandleKey = "Handle";
 inline constexpr const char* kProtectEntryKey = "Entry";
 inline constexpr const char* kProtectDurationKey = "Duration";
 inline constexpr const char* kProtectStartKey = "Start";
+inline constexpr const char* kProtectStartTickKey = "StartTick";
 
 struct ConnectionId;
 struct ConnectionTotals;

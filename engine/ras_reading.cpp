@@ -1,7 +1,5 @@
 #include "engine/ras_reading.h"
 
-#include <cstdlib>
-
 namespace quon {
 namespace {
 
@@ -21,9 +19,13 @@ double ApplyReading(EngineState& eng, const RasReading& r) {
     // A connect time that fell belongs to another connection, whatever its handle.
     const bool sameHandle =
         r.handle == eng.connHandle && r.entryName == eng.entryName && r.durationMs >= eng.rawDuration;
-    const int64_t start = r.readAtMs - static_cast<int64_t>(r.durationMs);
-    const bool sameStart = eng.lastReadingOk || std::llabs(start - eng.connStartMs) <= kStartToleranceMs;
-    if (!sameHandle || !sameStart || eng.connStartMs == 0) eng.connStartMs = start;
+    const ConnectionId read{r.handle, r.entryName, r.readAtMs - static_cast<int64_t>(r.durationMs),
+                            SteadyStart(r.readAtTickMs, r.durationMs)};
+    const bool sameStart = eng.lastReadingOk || SameBeginning(read, PolledConnection(eng));
+    if (!sameHandle || !sameStart || eng.connStartMs == 0) {
+        eng.connStartMs = read.startMs;
+        eng.connStartTickMs = read.startTickMs;
+    }
     if (eng.countedOnline && sameHandle) {
         Carry(eng.rawIn, r.bytesIn, eng.carryIn);
         Carry(eng.rawOut, r.bytesOut, eng.carryOut);

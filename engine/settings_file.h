@@ -23,10 +23,4 @@ void ReadOptions(const fw::IniFile& ini, Options& o);
 // One counter of [bytes]; throws SettingsError when its text is not a number.
 double ReadCounter(const fw::IniFile& ini, const keys::TextKey& key);
 
-// The fade step from [visibility] fade.
-int FadeStepFor(int64_t fade);
-
-// An interval setting clamped to 1000..60000 ms; the comparison is unsigned, so a negative setting gives 60000.
-unsigned ClampIntervalMs(int64_t ms);
-
 }  // namespace quon

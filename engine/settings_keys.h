@@ -104,6 +104,7 @@ inline constexpr Key kSessionIn{"bytes", "session_in"};
 inline constexpr Key kSessionOut{"bytes", "session_out"};
 inline constexpr Key kSessionTime{"bytes", "session_time"};
 inline constexpr Key kSessionStart{"bytes", "session_start"};
+inline constexpr Key kSessionStartTick{"bytes", "session_start_tick"};
 
 // The three months before this one, newest first.
 inline constexpr Key kPastMonths[3] = {{"table", "month1"}, {"table", "month2"}, {"table", "month3"}};

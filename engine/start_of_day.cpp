@@ -115,7 +115,8 @@ void RecoverInterruptedSession(SettingsStore& store, StartOfDayHost& host, const
 
     const ConnectionId id{ParseProtectCount(host.ReadProtectValue(copy, kProtectHandleKey)).value_or(0),
                           host.ReadProtectValue(copy, kProtectEntryKey),
-                          ParseStart(host.ReadProtectValue(copy, kProtectStartKey))};
+                          ParseStart(host.ReadProtectValue(copy, kProtectStartKey)),
+                          ParseStart(host.ReadProtectValue(copy, kProtectStartTickKey))};
     const double duration =
         static_cast<double>(ParseProtectCount(host.ReadProtectValue(copy, kProtectDurationKey)).value_or(0));
     const ConnectionTotals copied{static_cast<double>(received), static_cast<double>(sent), duration};

@@ -16,13 +16,22 @@ constexpr const char* kInKey = keys::kSessionIn.name;
 constexpr const char* kOutKey = keys::kSessionOut.name;
 constexpr const char* kDurationKey = keys::kSessionTime.name;
 constexpr const char* kStartKey = keys::kSessionStart.name;
+constexpr const char* kStartTickKey = keys::kSessionStartTick.name;
 
 }  // namespace
 
-bool SameConnection(const ConnectionId& a, const ConnectionId& b) {
-    if (a.handle != b.handle || a.entry != b.entry) return false;
+int64_t SteadyStart(int64_t tickMs, int64_t durationMs) { return tickMs > durationMs ? tickMs - durationMs : 0; }
+
+bool SameBeginning(const ConnectionId& a, const ConnectionId& b) {
     if (a.startMs == 0 || b.startMs == 0) return true;
-    return std::llabs(a.startMs - b.startMs) <= kStartToleranceMs;
+    if (a.startTickMs == 0 || b.startTickMs == 0) return std::llabs(a.startMs - b.startMs) <= kStartToleranceMs;
+    const int64_t systemStartA = a.startMs - a.startTickMs, systemStartB = b.startMs - b.startTickMs;
+    return std::llabs(a.startTickMs - b.startTickMs) <= kStartToleranceMs &&
+           std::llabs(systemStartA - systemStartB) < std::min(a.startTickMs, b.startTickMs);
+}
+
+bool SameConnection(const ConnectionId& a, const ConnectionId& b) {
+    return a.handle == b.handle && a.entry == b.entry && SameBeginning(a, b);
 }
 
 bool Continues(const StoredConnection& stored, const ConnectionId& id, const ConnectionTotals& now) {
@@ -44,7 +53,8 @@ KeyValues CounterStoreKeys(const Counters& c, const ConnectionTotals& added, con
             {kInKey, ProtectCountText(record.totals.in)},
             {kOutKey, ProtectCountText(record.totals.out)},
             {kDurationKey, ProtectCountText(record.totals.duration)},
-            {kStartKey, StartText(record.id.startMs)}};
+            {kStartKey, StartText(record.id.startMs)},
+            {kStartTickKey, StartText(record.id.startTickMs)}};
 }
 
 StoredConnection ParseStoredConnection(const std::function<std::string(const char* key)>& read) {
@@ -54,6 +64,7 @@ StoredConnection ParseStoredConnection(const std::function<std::string(const cha
     p.id.entry = read(kEntryKey);
     p.totals = {number(kInKey), number(kOutKey), number(kDurationKey)};
     p.id.startMs = ParseStart(read(kStartKey));
+    p.id.startTickMs = ParseStart(read(kStartTickKey));
     return p;
 }
 

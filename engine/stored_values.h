@@ -16,8 +16,8 @@ std::optional<uint64_t> ParseProtectCount(const std::string& text);
 // An entry name as an INI value: quoted, so that the reader gives back its blanks as they were.
 std::string QuotedEntry(const std::string& entry);
 
-// A connection's beginning: decimal milliseconds, "0" when not known; a missing or unreadable text
-// gives 0.
+// A connection's beginning (on either clock): decimal milliseconds, "0" when not known; a missing or
+// unreadable text gives 0.
 std::string StartText(int64_t startMs);
 int64_t ParseStart(const std::string& text);
 

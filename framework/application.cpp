@@ -36,10 +36,13 @@ void Application::Terminate() {
     PostQuitMessage(0);
 }
 
+void Application::PassOnQuit() {
+    if (g_terminated) PostQuitMessage(0);
+}
+
 int Application::Run() {
-    if (g_terminated) return 0;
     MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    while (!g_terminated && GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -2,10 +2,13 @@
 // One call into an export of a library that is loaded by full path for that call only. Loading, the
 // lookup and the call run inside the fault guard; the library is freed afterwards under a guard of its
 // own. After a fault the library stays loaded: its code may still be on the stack of a window it made.
+// A library's window may run a message loop of its own inside the call and take the quit message there;
+// an application that ended meanwhile posts it again when the call returns.
 #include <windows.h>
 
 #include <string>
 
+#include "framework/application.h"
 #include "framework/fault_guard.h"
 #include "framework/library.h"
 
@@ -29,6 +32,7 @@ ForeignCall CallLibraryExport(const std::string& path, const char* exportName, I
                    if (fn) invoke(fn);
                }).faulted;
     if (!call.faulted && module) call.freeFaulted = RunGuarded([&] { FreeLibrary(module); }).faulted;
+    Application::PassOnQuit();
     return call;
 }
 

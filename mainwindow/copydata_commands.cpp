@@ -57,7 +57,8 @@ LRESULT Tfrm_quonm::WMCopyData(const COPYDATASTRUCT* data) {
                 if (text == kRebootText) sub_restartClick();
                 break;
             case cdShowWindow:
-                if (auto show = ParseShowWord(text)) *show ? sub_showClick() : sub_hideClick();
+                // Another program's request is no click of the user on the meter: it takes no keyboard.
+                if (auto show = ParseShowWord(text)) *show ? sub_showClick(ShowRequest::OnItsOwn) : sub_hideClick();
                 break;
             case cdShowTrayIcon:
                 if (auto show = ParseShowWord(text)) SetTrayIconVisible(*show);

@@ -42,7 +42,7 @@ public:
     void PlayEventSound(const std::string& file) override { f_.PlayEventSound(file); }
     void Beep(unsigned hz, unsigned ms) override { ::Beep(hz, ms); }
     void Pause(unsigned ms) override { Sleep(ms); }
-    void ShowWindow() override { f_.sub_showClick(); }
+    void ShowWindow() override { f_.sub_showClick(Tfrm_quonm::ShowRequest::OnItsOwn); }
     void HangUp() override { f_.sub_hangupClick(); }
 
     void WriteEventLog(EventLogCode code, const std::string& value) override { f_.WriteEventLog(code, value); }

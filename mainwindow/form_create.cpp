@@ -79,7 +79,7 @@ void Tfrm_quonm::FormCreate() {
             // 8.-12. Recovery, new day, new month, the stamp of this start.
             if (!autoRestartMode) RunStartOfDay(ini);
             // 13.
-            if (keys::Read(ini, keys::kShowAtStart) != 0) sub_showClick();
+            if (keys::Read(ini, keys::kShowAtStart) != 0) sub_showClick(ShowRequest::OnItsOwn);
         }  // 14.
         // 15. The counters the start-of-day steps wrote are now read back.
         LoadSettings();

@@ -3,6 +3,7 @@
 #include "engine/program_files.h"
 #include "engine/settings_file.h"
 #include "engine/value_forms.h"
+#include "engine/window_on_screen.h"
 #include "framework/application.h"
 #include "framework/message_box.h"
 #include "mainwindow/main_form.h"
@@ -17,9 +18,9 @@ void CheckExactly(std::initializer_list<fw::MenuItem*> group, int64_t value) {
 }  // namespace
 
 void Tfrm_quonm::PlaceWindowFromOptions() {
-    int left = GetSystemMetrics(SM_CXSCREEN) - static_cast<int>(opt.viewX);
-    int top = GetSystemMetrics(SM_CYSCREEN) - static_cast<int>(opt.viewY);
-    SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const ScreenPoint stored =
+        StoredTopLeft(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), opt.viewX, opt.viewY);
+    PlaceWholeOnScreen(POINT{stored.x, stored.y});
 }
 
 bool Tfrm_quonm::LoadSettings() {
@@ -31,12 +32,12 @@ bool Tfrm_quonm::LoadSettings() {
         ok = false;
     }
     // What was read is applied, also after a failure: the values before the failing one are new.
-    PlaceWindowFromOptions();
     opacity = static_cast<int>(opt.opacity);
     sub_lock->SetChecked(opt.positionLocked);
     CheckExactly({sub_db, sub_dkb, sub_dmb}, opt.units);
     CheckExactly({sub_sb, sub_skb, sub_smb, sub_sb8, sub_skb8, sub_smb8}, opt.speedUnit);
     if (!ok) {
+        PlaceWindowFromOptions();  // for the face as it is: no theme is loaded after a failure
         fw::ShowBox("внимание! произошла критическая ошибка\nво время загрузки и обработки параметров\n\n"
                     "чтобы эта ошибка не повторялась вновь,\nпроизведите полную настройку программы\n"
                     "и перезагрузите её...",
@@ -52,6 +53,8 @@ bool Tfrm_quonm::LoadSettings() {
         fw::Application::Terminate();
         return false;
     }
+    // Placed once the theme is loaded: its face, at the display's scale, is the window's size.
+    PlaceWindowFromOptions();
     SetTrayIconVisible(!opt.trayHidden);
     if (!LoadTrayIcons(opt.iconSetName, true) && !LoadTrayIcons(kBuiltInName, true)) {
         fw::Application::Terminate();

@@ -4,13 +4,14 @@
 
 #include "framework/application.h"
 #include "framework/menu.h"
+#include "framework/window_dpi.h"
 #include "mainwindow/picture_cache.h"
 
 namespace quon {
 namespace {
 Tfrm_quonm* g_mainForm = nullptr;
 
-// Posted when the window was shown: it comes forward once it is on the screen.
+// Posted when the user asked for the window: it comes forward once it is on the screen.
 constexpr UINT kBringForward = WM_APP + 1;
 
 enum TimerId : UINT_PTR {
@@ -54,11 +55,16 @@ Tfrm_quonm::~Tfrm_quonm() {
 bool Tfrm_quonm::CreateForm() {
     // A frameless pop-up owned by the hidden application window: no taskbar button in any mode.
     if (!Create(kMainWindowClassW, 0, WS_POPUP, 0, 0, 1, 1, fw::Application::Handle(), CS_DBLCLKS)) return false;
+    faceDpi = fw::WindowDpi(Handle());
     SetWindowTextW(Handle(), kProductNameW);
     InitTrayIcon();
     FormCreate();
     return true;
 }
+
+// The meter the user asked for comes to the foreground and takes the wheel at once, also where showing
+// it activated did not make it the foreground. Its owner stays hidden: no taskbar button.
+void Tfrm_quonm::ComeToTheForeground() { PostMessageW(Handle(), kBringForward, 0, 0); }
 
 void Tfrm_quonm::ShowPopupMenuAtCursor() {
     if (!mnu_popup.autoPopup) return;
@@ -97,18 +103,15 @@ LRESULT Tfrm_quonm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             if (!doubleClickEnabled) return 0;
             // The state picture opens the statistics; the rest of the window the settings.
-            if (PlaceOf(skinLayout, SkinElement::State).Contains(client.x, client.y)) sub_quickClick();
+            if (FacePlace(SkinElement::State).Contains(client.x, client.y)) sub_quickClick();
             else OnDoubleClick();
+            return 0;
+        case fw::kWmDpiChanged:
+            if (lp) OnDpiChanged(LOWORD(wp), *reinterpret_cast<const RECT*>(lp));
             return 0;
         case WM_MOUSEWHEEL:
             OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wp));
             return 0;
-        case WM_SHOWWINDOW:
-            // A shown meter comes to the foreground, in front of other windows also when it is not
-            // top-most, and takes the wheel at once (also where showing it activated did not make it
-            // the foreground). Its owner stays hidden: no taskbar button.
-            if (wp && lp == 0) PostMessageW(Handle(), kBringForward, 0, 0);
-            return DefaultMessage(msg, wp, lp);
         case kBringForward:
             // Not while a menu of this thread is open: taking the foreground would close it under the user.
             if (IsWindowVisible(Handle()) && !fw::MenuOpenOnThisThread()) SetForegroundWindow(Handle());

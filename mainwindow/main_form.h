@@ -18,7 +18,7 @@
 #include "engine/settings_pages.h"
 #include "engine/skin_theme.h"
 #include "engine/tray_slot.h"
-#include "framework/cool_tray_icon.h"
+#include "framework/notify_icon.h"
 #include "framework/ini_file.h"
 #include "framework/menu.h"
 #include "framework/timer.h"
@@ -27,6 +27,7 @@
 
 namespace quon {
 
+class Frame;
 class PictureCache;
 
 class Tfrm_quonm : public fw::Wnd {
@@ -46,7 +47,10 @@ public:
 
     // ---- settings (load_settings.cpp) ----
     bool LoadSettings();
-    void PlaceWindowFromOptions();
+    void PlaceWindowFromOptions();  // at the stored distances, the whole face on the screen
+    // Moves the window to the top-left, or as near to it as shows the whole face, at its present size, on
+    // the monitor it lands on (window_place.cpp).
+    void PlaceWholeOnScreen(POINT topLeft);
 
     // ---- start of day (start_of_day*.cpp) ----
     void RunStartOfDay(const fw::IniFile& ini);  // recovery, new day, new month, the stamp
@@ -91,13 +95,31 @@ public:
     // ---- theme and drawing ----
     bool LoadSkin(const std::string& themeFile, int64_t variation, bool showErrors);
     bool DrawSkin(bool showError);
+    // The window's picture as DrawSkin hands it over now; null when the background cannot be read.
+    std::unique_ptr<Frame> ComposeFace() const;
     SkinTheme skin;          // written only by LoadSkin
     SkinLayout skinLayout;   // the element placeholders: boxes and visibility
     std::unique_ptr<PictureCache> pictures;  // the theme's decoded pictures, kept between drawings
+    // The display's pixels per inch the face is drawn at: the window's monitor's (96 draws the theme 1:1).
+    int faceDpi = 96;
+    // The window's size as the face is drawn now: the theme's background at the face's scale; 0 x 0
+    // while no theme's background can be read.
+    SIZE FaceSize() const;
+    // An element's box on the window as it is drawn now: the theme's box at the face's scale. Everything
+    // that compares the cursor with a theme box goes through here.
+    ElementPlace FacePlace(SkinElement e) const;
+    // The monitor's scale changed (WM_DPICHANGED): the face is drawn anew at it, at the suggested top-left
+    // or as near to it as keeps the whole face on the screen.
+    void OnDpiChanged(int dpi, const RECT& suggested);
 
     // ---- window behaviour ----
-    void sub_showClick();
-    void ShowShownWindow();
+    // Who asked the meter to appear. The user, acting on the meter itself (its tray icon, its menu), gives
+    // it the keyboard; when it appears on its own (a connect, the start, another program's command, the
+    // cursor leaving it) it comes on top and the program the user types in keeps the keyboard.
+    enum class ShowRequest { OnItsOwn, ByTheUser };
+    void sub_showClick(ShowRequest request);
+    void ShowShownWindow(ShowRequest request);
+    void ComeToTheForeground();  // once the window is on the screen
     void sub_hideClick();
     void OnMouseDown(int button, POINT client);
     void OnMouseMove(POINT client);
@@ -138,7 +160,7 @@ public:
     void mnu_popupPopup();
     void tmr_hintTimer();  // the extended statistics balloon
     void tmr_noTimer();
-    fw::TCoolTrayIcon ico_tray;
+    fw::NotifyIcon ico_tray;
     TrayIconSlots trayIcons;  // ico_o, ico_0 .. ico_5
     fw::Timer tmr_hint{*this, 101, 5000}, tmr_no{*this, 102, 5000};
     bool trayIconShown = true;  // what SetTrayIconVisible last asked for

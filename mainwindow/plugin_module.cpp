@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "framework/application.h"
 #include "framework/fault_guard.h"
 #include "framework/library.h"
 #include "framework/text.h"
@@ -21,6 +22,8 @@ ModuleCall RunPluginModule(const std::string& folder, const std::string& file, i
         result = run.faulted ? ModuleCall::Faulted : ModuleCall::Called;
     }
     if (freeAfter) FreeLibrary(module);
+    // A module's window may have taken the quit message of a quit chosen meanwhile.
+    fw::Application::PassOnQuit();
     return result;
 }
 

@@ -6,7 +6,7 @@ namespace quon {
 
 void Tfrm_quonm::BuildPopupMenu() {
     fw::MenuItem& m = mnu_popup.root;
-    sub_show = m.Add("sub_show", "окно » показать", [this](fw::MenuItem&) { sub_showClick(); });
+    sub_show = m.Add("sub_show", "окно » показать", [this](fw::MenuItem&) { sub_showClick(ShowRequest::ByTheUser); });
     sub_hide = m.Add("sub_hide", "окно » скрыть", [this](fw::MenuItem&) { sub_hideClick(); });
     m.AddSeparator("sub_separator_1");
     sub_config = m.Add("sub_config", "настройки", [this](fw::MenuItem&) { OpenSettings(pgOptions, true); });

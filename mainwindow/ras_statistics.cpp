@@ -40,6 +40,7 @@ RasReading ReadRasStatistics(bool hangUp) {
     if (count == 0 || connection.hrasconn == nullptr) return reading;
     if (getStatistics(connection.hrasconn, &stats) != 0) return reading;
     reading.readAtMs = WallClockMs();
+    reading.readAtTickMs = static_cast<int64_t>(GetTickCount64());
 
     reading.ok = true;
     reading.bytesIn = stats.dwBytesRcved;

@@ -1,4 +1,5 @@
-// Loading the theme into the window and drawing the window from it.
+// Loading the theme into the window and drawing the window from it, at the display's scale.
+#include "engine/face_scale.h"
 #include "engine/settings_file.h"
 #include "framework/application.h"
 #include "framework/message_box.h"
@@ -45,8 +46,18 @@ void Tfrm_quonm::SetButtonStates(int hide, int config, int hangup) {
     DrawSkin(false);
 }
 
-bool Tfrm_quonm::DrawSkin(bool showError) {
-    if (!Handle() || !IsWindowVisible(Handle())) return true;
+ElementPlace Tfrm_quonm::FacePlace(SkinElement e) const { return FaceScale(faceDpi).Place(PlaceOf(skinLayout, e)); }
+
+SIZE Tfrm_quonm::FaceSize() const { return quon::FaceSize(*pictures, skin.face, faceDpi); }
+
+void Tfrm_quonm::OnDpiChanged(int dpi, const RECT& suggested) {
+    faceDpi = dpi > 0 ? dpi : kFaceBaseDpi;
+    // The size follows the face at its next drawing; a hidden window is drawn when it is shown again.
+    PlaceWholeOnScreen(POINT{suggested.left, suggested.top});
+    DrawSkin(false);
+}
+
+std::unique_ptr<Frame> Tfrm_quonm::ComposeFace() const {
     FrameInput in;
     in.theme = &skin;
     in.layout = &skinLayout;
@@ -59,7 +70,13 @@ bool Tfrm_quonm::DrawSkin(bool showError) {
     in.history = eng.levelHistory.data();
     in.historyCount = eng.historyCount;
     in.pictures = pictures.get();
-    std::unique_ptr<Frame> frame = ComposeFrame(in);
+    in.dpi = faceDpi;
+    return ComposeFrame(in);
+}
+
+bool Tfrm_quonm::DrawSkin(bool showError) {
+    if (!Handle() || !IsWindowVisible(Handle())) return true;
+    std::unique_ptr<Frame> frame = ComposeFace();
     if (!frame) {
         tmr_get.SetEnabled(false);
         tmr_offset.SetEnabled(false);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/face_scale.h"
 #include "framework/text.h"
 #include "mainwindow/picture_cache.h"
 
@@ -58,8 +59,10 @@ void DrawImage(GpGraphics* g, GpBitmap* picture, int left, int top, int width, i
     if (edges) gp::GdipDisposeImageAttributes(edges);
 }
 
-void DrawPictureIn(GpGraphics* g, PictureCache& pictures, const std::wstring& path, const ElementPlace& place) {
-    if (!place.visible) return;
+void DrawPictureIn(GpGraphics* g, PictureCache& pictures, const std::wstring& path, const FaceScale& scale,
+                   const ElementPlace& themePlace) {
+    if (!themePlace.visible) return;
+    const ElementPlace place = scale.Place(themePlace);
     if (GpBitmap* picture = pictures.Get(path)) DrawImage(g, picture, place.left, place.top, place.width, place.height);
 }
 
@@ -78,14 +81,16 @@ const std::string& TextOf(const DisplayTexts& t, SkinText which) {
     return t.d_now;
 }
 
-void DrawText(GpGraphics* g, Gdiplus::GpStringFormat* format, const SkinTextStyle& style, const ElementPlace& place,
-              const std::string& text) {
+void DrawText(GpGraphics* g, Gdiplus::GpStringFormat* format, const SkinTextStyle& style, const FaceScale& scale,
+              const ElementPlace& place, const std::string& text) {
     Font font;
     {
         Gdiplus::GpFontFamily* family = nullptr;
         if (gp::GdipCreateFontFamilyFromName(style.font.c_str(), nullptr, &family) != Gdiplus::Ok) return;
-        gp::GdipCreateFont(family, static_cast<Gdiplus::REAL>(style.size),
-                           style.bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular, Gdiplus::UnitPoint,
+        // Sized in the face's own pixels, whatever resolution the canvas reports: the text grows with
+        // the face and only with it.
+        gp::GdipCreateFont(family, scale.TextPixels(style.size),
+                           style.bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular, Gdiplus::UnitPixel,
                            &font.p);
         gp::GdipDeleteFontFamily(family);
         if (!font.p) return;
@@ -100,8 +105,9 @@ void DrawText(GpGraphics* g, Gdiplus::GpStringFormat* format, const SkinTextStyl
     }  // any other value keeps what the previous text set
     // The figures are code page 1251 text, whatever the system's code page is.
     const std::wstring wide = fw::Widen(text);
-    const auto x = static_cast<Gdiplus::REAL>(place.left), y = static_cast<Gdiplus::REAL>(place.top);
-    const auto d = static_cast<Gdiplus::REAL>(style.shadow);
+    const auto x = static_cast<Gdiplus::REAL>(scale.Px(place.left));
+    const auto y = static_cast<Gdiplus::REAL>(scale.Px(place.top));
+    const auto d = static_cast<Gdiplus::REAL>(scale.Px(style.shadow));
     Gdiplus::RectF shadowAt(x + d, y + d, 0, 0), textAt(x, y, 0, 0);
     if (shadow.p) gp::GdipDrawString(g, wide.c_str(), -1, font.p, &shadowAt, format, shadow.p);
     if (brush.p) gp::GdipDrawString(g, wide.c_str(), -1, font.p, &textAt, format, brush.p);
@@ -143,10 +149,21 @@ bool EnsureGdiplus() {
     return started;
 }
 
+SIZE FaceSize(PictureCache& pictures, const std::wstring& background, int dpi) {
+    GpBitmap* picture = EnsureGdiplus() ? pictures.Get(background) : nullptr;
+    if (!picture) return SIZE{0, 0};
+    UINT width = 0, height = 0;
+    gp::GdipGetImageWidth(picture, &width);
+    gp::GdipGetImageHeight(picture, &height);
+    const FaceScale scale(dpi);
+    return SIZE{scale.Px(static_cast<int>(width)), scale.Px(static_cast<int>(height))};
+}
+
 std::unique_ptr<Frame> ComposeFrame(const FrameInput& in) {
     if (!EnsureGdiplus()) return nullptr;
     const SkinTheme& theme = *in.theme;
     const SkinLayout& layout = *in.layout;
+    const FaceScale scale(in.dpi);
 
     PictureCache drawingOnly;
     PictureCache& pictures = in.pictures ? *in.pictures : drawingOnly;
@@ -154,40 +171,43 @@ std::unique_ptr<Frame> ComposeFrame(const FrameInput& in) {
 
     GpBitmap* background = pictures.Get(theme.face);
     if (!background) return nullptr;
-    UINT width = 0, height = 0;
-    gp::GdipGetImageWidth(background, &width);
-    gp::GdipGetImageHeight(background, &height);
-    if (width == 0 || height == 0) return nullptr;
+    const SIZE size = FaceSize(pictures, theme.face, in.dpi);
+    const int width = size.cx, height = size.cy;
+    if (width <= 0 || height <= 0) return nullptr;
 
-    // The canvas is a premultiplied ARGB picture of the background's size over the frame's own memory, so a
-    // theme may ship a background in any format (an indexed-colour PNG cannot be drawn on).
-    auto frame = std::make_unique<Frame>(static_cast<int>(width), static_cast<int>(height));
+    // The canvas is a premultiplied ARGB picture of the background's size at the display's scale over the
+    // frame's own memory, so a theme may ship a background in any format (an indexed-colour PNG cannot be
+    // drawn on).
+    auto frame = std::make_unique<Frame>(width, height);
     if (!frame->Valid()) return nullptr;
     Image canvas;
-    if (gp::GdipCreateBitmapFromScan0(static_cast<INT>(width), static_cast<INT>(height), static_cast<INT>(width * 4),
-                                      PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(frame->Bits()),
-                                      &canvas.p) != Gdiplus::Ok)
+    if (gp::GdipCreateBitmapFromScan0(width, height, width * 4, PixelFormat32bppPARGB,
+                                      reinterpret_cast<BYTE*>(frame->Bits()), &canvas.p) != Gdiplus::Ok)
         return nullptr;
     Graphics g;
     if (gp::GdipGetImageGraphicsContext(canvas.p, &g.p) != Gdiplus::Ok) return nullptr;
 
-    gp::GdipSetCompositingMode(g.p, Gdiplus::CompositingModeSourceCopy);
-    gp::GdipDrawImageRectI(g.p, background, 0, 0, static_cast<INT>(width), static_cast<INT>(height));
-    gp::GdipSetCompositingMode(g.p, Gdiplus::CompositingModeSourceOver);
-    // Pictures land on whole pixels: a theme's small pictures keep their exact edges in their boxes.
-    gp::GdipSetInterpolationMode(g.p, Gdiplus::InterpolationModeNearestNeighbor);
+    // At the theme's own scale pictures land on whole pixels: a theme's small pictures keep their exact
+    // edges in their boxes. At any other scale the face is resampled smoothly as a whole.
+    gp::GdipSetInterpolationMode(g.p, scale.Identity() ? Gdiplus::InterpolationModeNearestNeighbor
+                                                       : Gdiplus::InterpolationModeHighQualityBicubic);
     gp::GdipSetPixelOffsetMode(g.p, Gdiplus::PixelOffsetModeHalf);
+    gp::GdipSetCompositingMode(g.p, Gdiplus::CompositingModeSourceCopy);
+    DrawImage(g.p, background, 0, 0, width, height);
+    gp::GdipSetCompositingMode(g.p, Gdiplus::CompositingModeSourceOver);
     if (theme.smooth) gp::GdipSetTextRenderingHint(g.p, Gdiplus::TextRenderingHintAntiAlias);
     Format format;
     gp::GdipCreateStringFormat(0, LANG_NEUTRAL, &format.p);
 
     auto stateOf = [](int s) { return s >= 0 && s <= 2 ? s : 0; };
-    DrawPictureIn(g.p, pictures, theme.hide[stateOf(in.hideState)], PlaceOf(layout, SkinElement::Hide));
-    DrawPictureIn(g.p, pictures, theme.config[stateOf(in.configState)], PlaceOf(layout, SkinElement::Config));
-    if (in.online && in.hangupAllowed)
-        DrawPictureIn(g.p, pictures, theme.hangup[stateOf(in.hangupState)], PlaceOf(layout, SkinElement::Hangup));
-    DrawPictureIn(g.p, pictures, in.online ? theme.online : theme.offline, PlaceOf(layout, SkinElement::State));
-    DrawPictureIn(g.p, pictures, theme.unitLabel, PlaceOf(layout, SkinElement::Value));
+    auto picture = [&](const std::wstring& path, SkinElement e) {
+        DrawPictureIn(g.p, pictures, path, scale, PlaceOf(layout, e));
+    };
+    picture(theme.hide[stateOf(in.hideState)], SkinElement::Hide);
+    picture(theme.config[stateOf(in.configState)], SkinElement::Config);
+    if (in.online && in.hangupAllowed) picture(theme.hangup[stateOf(in.hangupState)], SkinElement::Hangup);
+    picture(in.online ? theme.online : theme.offline, SkinElement::State);
+    picture(theme.unitLabel, SkinElement::Value);
 
     const ElementPlace& graph = PlaceOf(layout, SkinElement::Graph);
     if (graph.visible && in.history) {
@@ -202,9 +222,11 @@ std::unique_ptr<Frame> ComposeFrame(const FrameInput& in) {
                 tried[level] = true;
                 bars[level] = pictures.Get(theme.bars[level]);
             }
-            if (bars[level])
-                DrawImage(g.p, bars[level], graph.left + (theme.bar + theme.space) * i,
-                          graph.top + (graph.height + theme.offset) * i, theme.bar, graph.height);
+            if (!bars[level]) continue;
+            const ElementPlace bar = scale.Place({true, graph.left + (theme.bar + theme.space) * i,
+                                                  graph.top + (graph.height + theme.offset) * i, theme.bar,
+                                                  graph.height});
+            DrawImage(g.p, bars[level], bar.left, bar.top, bar.width, bar.height);
         }
     }
 
@@ -216,7 +238,7 @@ std::unique_ptr<Frame> ComposeFrame(const FrameInput& in) {
         for (SkinText which : kDrawOrder) {
             const ElementPlace& place = PlaceOf(layout, ElementOfText(which));
             if (!place.visible) continue;
-            DrawText(g.p, format.p, theme.text[static_cast<int>(which)], place, TextOf(*in.texts, which));
+            DrawText(g.p, format.p, theme.text[static_cast<int>(which)], scale, place, TextOf(*in.texts, which));
         }
     }
     gp::GdipFlush(g.p, Gdiplus::FlushIntentionSync);

@@ -1,11 +1,13 @@
 #pragma once
 // Composing the window's picture: the theme, the figures, the activity history and the button states in,
-// a 32-bit premultiplied top-down bitmap of the background's size out. Presenting it is a separate call.
+// a 32-bit premultiplied top-down bitmap of the background's size at the display's scale out. Presenting
+// it is a separate call.
 #include <windows.h>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/engine_state.h"
 #include "engine/skin_theme.h"
@@ -26,6 +28,8 @@ struct FrameInput {
     // The window keeps its decoded pictures from one drawing to the next; without a cache each picture
     // is decoded for this drawing only.
     PictureCache* pictures = nullptr;
+    // The display's pixels per inch: the theme is drawn for 96 and the whole face is scaled by dpi/96.
+    int dpi = 96;
 };
 
 // A composed picture held in a DIB section, ready for UpdateLayeredWindow.
@@ -50,6 +54,10 @@ private:
 
 // GDI+ is started on first use and stays started until the process ends.
 bool EnsureGdiplus();
+
+// The size of the composed picture: the background's at the display's scale; 0 x 0 when the background
+// cannot be read.
+SIZE FaceSize(PictureCache& pictures, const std::wstring& background, int dpi);
 
 // Null when the background picture cannot be read; every other failure leaves only its element out.
 std::unique_ptr<Frame> ComposeFrame(const FrameInput& in);

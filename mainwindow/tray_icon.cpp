@@ -19,7 +19,7 @@ void Tfrm_quonm::InitTrayIcon() {
     ico_tray.popupMenu = &mnu_popup;
     ico_tray.popupOwner = Handle();
     ico_tray.onClick = [this] { ico_trayClick(); };
-    ico_tray.onDblClick = [this] { sub_showClick(); };
+    ico_tray.onDblClick = [this] { sub_showClick(ShowRequest::ByTheUser); };
     ico_tray.onMouseDown = [this](const fw::TrayMouseEvent& e) { ico_trayMouseDown(e.button); };
     ico_tray.onMouseMove = [this](const fw::TrayMouseEvent&) { ico_trayMouseMove(); };
     mnu_popup.onPopup = [this] { mnu_popupPopup(); };
@@ -64,7 +64,7 @@ void Tfrm_quonm::ico_trayClick() {
     if (IsWindowVisible(Handle()))
         sub_hideClick();
     else
-        sub_showClick();
+        sub_showClick(ShowRequest::ByTheUser);
 }
 
 void Tfrm_quonm::ico_trayMouseMove() {

@@ -12,16 +12,23 @@ void Tfrm_quonm::InitWindowBehaviourTimers() {
     tmr_wait.onTimer = [this] { tmr_waitTimer(); };
 }
 
-// The meter appears activated, as a window shown at the user's request does, so that it comes to the
-// foreground with its first appearance: activated only after it appeared, it can lose the focus again on
-// the way (under X without a window manager, Wine takes a window that is first activated off the screen
-// and puts it back, and the focus stays behind). Not while a menu of this thread is open: taking the
-// focus would close it under the user.
-void Tfrm_quonm::ShowShownWindow() {
+void Tfrm_quonm::ShowShownWindow(ShowRequest request) {
+    // On its own the meter comes in front of the other windows, also when it is not top-most, and leaves
+    // the keyboard where it is: whatever the user types goes on reaching the program in use.
+    if (request == ShowRequest::OnItsOwn) {
+        SetWindowPos(Handle(), topMost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        return;
+    }
+    // At the user's request it appears activated, so that it comes to the foreground: activated only after
+    // it appeared, it can lose the focus again on the way (under X without a window manager, Wine takes a
+    // window that is first activated off the screen and puts it back, and the focus stays behind). Not
+    // while a menu of this thread is open: taking the focus would close it under the user.
     ShowWindow(Handle(), fw::MenuOpenOnThisThread() ? SW_SHOWNA : SW_SHOW);
+    ComeToTheForeground();
 }
 
-void Tfrm_quonm::sub_showClick() {
+void Tfrm_quonm::sub_showClick(ShowRequest request) {
     // The disabled items are the fade lock: a request during a fade is ignored.
     if (!sub_show->enabled || IsWindowVisible(Handle())) return;
     sub_show->enabled = false;
@@ -32,7 +39,7 @@ void Tfrm_quonm::sub_showClick() {
     // One run of the poll timer's handler so that the figures are current, but never while polling is
     // off: before the start-up delay has ended, or after a failed load of the settings.
     if (tmr_get.Enabled() && !tmr_offset.Enabled() && tmr_get.onTimer) tmr_get.onTimer();
-    ShowShownWindow();
+    ShowShownWindow(request);
     DrawSkin(false);
 }
 
@@ -84,7 +91,7 @@ void Tfrm_quonm::tmr_hoverTimer() {
     RECT r;
     GetWindowRect(Handle(), &r);
     if (cursor.x < r.left || cursor.x > r.right || cursor.y < r.top || cursor.y > r.bottom) {
-        ShowWindow(Handle(), SW_SHOWNA);
+        ShowShownWindow(ShowRequest::OnItsOwn);
         DrawSkin(false);
         tmr_hover.SetEnabled(false);
     }

@@ -11,7 +11,7 @@ std::optional<SkinElement> Tfrm_quonm::ButtonAt(POINT client) const {
     for (SkinElement e : {SkinElement::Hide, SkinElement::Config, SkinElement::Hangup}) {
         // The hang-up button answers the mouse only while it is drawn.
         if (e == SkinElement::Hangup && !(eng.countedOnline && !opt.hideHangupButton)) continue;
-        if (PlaceOf(skinLayout, e).Contains(client.x, client.y)) return e;
+        if (FacePlace(e).Contains(client.x, client.y)) return e;
     }
     return std::nullopt;
 }

@@ -7,7 +7,10 @@
 #   meter-large.png  the same, enlarged three times with square pixels
 #   tray.png         the notification area (enlarged twice)
 # Usage: tools/take-pictures.sh [output folder]      (default: build/pictures)
-# Environment: SECONDS_ONLINE (default 45) how long the connection runs before the pictures are taken.
+# Environment: SECONDS_ONLINE (default 45) how long the connection runs before the pictures are taken;
+#              QUON_WINE_DPI=120, 144 or 192 takes them at 125, 150 or 200 % display scale: the Wine wrapper
+#              then runs the meter in a seat of that scale with a screen of its own, and the pictures are
+#              taken there (the window's distances from the screen's corner grow with the scale).
 # The README's pictures docs/meter*.png are made by: tools/take-pictures.sh && cp build/pictures/meter*.png docs/
 # It runs in the build's Wine prefix: start it when no test run uses the same build tree.
 set -euo pipefail
@@ -33,9 +36,12 @@ cp "$build/bin/rasapi32.dll" "$run/"
 
 # Counters of earlier days, so that today, the month and the allowance left differ; today's date
 # stamps the file, so that the start does not roll the day or the month over.
+dpi=${QUON_WINE_DPI:-96}
+view=()
+[ "$dpi" != 96 ] && view=('[view]' "x=$((200 * dpi / 96))" "y=$((100 * dpi / 96))")
 printf '%s\r\n' '[visibility]' 'start=1' 'show=1' 'hide=0' '[data]' 'units=1' 'speed=1' \
   '[bytes]' 'day=2457600' 'month=14417920' 'monthlim=31457280' \
-  '[reset]' "date=$(date +%d)" "month=$(date +%m)" >"$run/data.qif"
+  '[reset]' "date=$(date +%d)" "month=$(date +%m)" "${view[@]}" >"$run/data.qif"
 
 # The sample connection: each second a new speed from a list of activity levels (level n is n KB
 # per second and a half), its bytes carried over so that the counters only grow.
@@ -51,6 +57,21 @@ script 0
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;rasapi32=n,b"
 "$build/wine-run.sh" "$run/quonmain.exe" >/dev/null 2>&1 &
 wrapper=$!
+if [ "$dpi" != 96 ]; then
+  # The screen of the scaled seat: the DISPLAY the wrapper gave the meter. Its desktop is made white too.
+  seat_display=""
+  for _ in $(seq 60); do
+    for pid in $(pgrep -P "$wrapper" 2>/dev/null); do
+      grep -qa quonmain "/proc/$pid/cmdline" 2>/dev/null || continue
+      seat_display=$(tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | sed -n 's/^DISPLAY=//p')
+    done
+    [ -n "$seat_display" ] && break
+    sleep 0.5
+  done
+  [ -n "$seat_display" ] || { echo "take-pictures: no display of the scaled seat" >&2; kill "$wrapper"; exit 1; }
+  export DISPLAY=$seat_display
+  display -window root xc:white || true  # it sets the background, then reports a failure
+fi
 # The meter's window: the visible one titled with the product name (the application's own hidden
 # window has the same title).
 meter_window() { xdotool search --onlyvisible --name '^Quon Tollen II$' 2>/dev/null | head -1 || true; }
@@ -78,7 +99,8 @@ for (( s = 0; s < online; s++ )); do
   script "$rate"
 done
 # The pointer goes to an empty corner, away from the window's buttons and the tray icon.
-xdotool mousemove 790 590
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+xdotool mousemove $((screen_w - 10)) $((screen_h - 10))
 sleep 1.5
 
 shot="$run/screen.png"

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "controls/calendar_view.h"
 #include "controls/controls.h"
@@ -18,6 +21,7 @@
 #include "tests/controls/host.h"
 #include "tests/controls/probes.h"
 #include "tests/support/dialog_windows.h"
+#include "tests/support/display_scale.h"
 
 namespace {
 
@@ -40,17 +44,23 @@ std::unique_ptr<controls_test::HostDialog> DateHost() {
     });
 }
 
-TEST(PopupCalendarScreen, ShowsTheMonthWithTheSelectedDayWeekendsAndTitle) {
-    auto host = DateHost();
-    HWND edit = host->Item(kDate);
-    controls::DateEdit* date = controls::DateEditOf(edit);
-    date->SetCalendar(1, 1 | (1 << 6), kRed);  // Monday first, Saturday and Sunday red
+// Opens the edit's calendar on 15 March 2005 with Alt+Down; its month view once it is shown.
+controls::CalendarView* OpenCalendar(HWND edit) {
     SetWindowTextW(edit, L"15.03.05");
     SetFocus(edit);
     controls_test::PressWith(VK_MENU, VK_DOWN);
-    ASSERT_TRUE(controls_test::WaitFor([&] { return SendMessageW(edit, controls::CEM_ISPOPUPSHOWN, 0, 0) != 0; }));
-    controls::CalendarView* view = date->Calendar()->Calendar();
+    if (!controls_test::WaitFor([&] { return SendMessageW(edit, controls::CEM_ISPOPUPSHOWN, 0, 0) != 0; }))
+        return nullptr;
     controls_test::Pump(200);
+    return controls::DateEditOf(edit)->Calendar()->Calendar();
+}
+
+TEST(PopupCalendarScreen, ShowsTheMonthWithTheSelectedDayWeekendsAndTitle) {
+    auto host = DateHost();
+    HWND edit = host->Item(kDate);
+    controls::DateEditOf(edit)->SetCalendar(1, 1 | (1 << 6), kRed);  // Monday first, Saturday and Sunday red
+    controls::CalendarView* view = OpenCalendar(edit);
+    ASSERT_NE(view, nullptr);
 
     bool onScreen = false;
     for (const controls::Pixels& px : {controls_test::Printed(view->Handle()), controls_test::OnScreen(view->Handle())}) {
@@ -75,6 +85,47 @@ TEST(PopupCalendarScreen, ShowsTheMonthWithTheSelectedDayWeekendsAndTitle) {
         }
         onScreen = true;
     }
+    controls_test::Press(VK_ESCAPE);
+}
+
+TEST(PopupCalendarScreen, NavigationButtonsGrowWithThePopupAtTheDisplaysScale) {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    ASSERT_EQ(dpi, quon::test::ExpectedDpi());
+    auto host = DateHost();
+    HWND edit = host->Item(kDate);
+    controls::CalendarView* view = OpenCalendar(edit);
+    ASSERT_NE(view, nullptr);
+    RECT popup;
+    GetWindowRect(controls::DateEditOf(edit)->Calendar()->Handle(), &popup);
+    EXPECT_EQ(popup.right - popup.left, MulDiv(187, dpi, 96));
+
+    // Each button is 14 pixels square at 100 % and grows with the popup; the four stay in the title
+    // above the weekday row, in their order, with the month between them.
+    const int side = MulDiv(14, dpi, 96);
+    const controls::Pixels px = controls_test::OnScreen(view->Handle());
+    const RECT weekdays = view->CellRect(0, 0);
+    LONG before = 0;
+    for (int i = 0; i < 4; ++i) {
+        HWND button = GetDlgItem(view->Handle(), 100 + i);
+        ASSERT_NE(button, nullptr) << i;
+        RECT r;
+        GetWindowRect(button, &r);
+        MapWindowPoints(nullptr, view->Handle(), reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(r.right - r.left, side) << i;
+        EXPECT_EQ(r.bottom - r.top, side) << i;
+        const RECT laidOut = view->ButtonRect(i);
+        EXPECT_TRUE(EqualRect(&r, &laidOut)) << i;
+        EXPECT_GE(r.left, before) << i;
+        EXPECT_GT(r.top, 0) << i;
+        EXPECT_LE(r.bottom, weekdays.top) << i;
+        before = r.right;
+        // The arrow is drawn, larger at 200 %: each pixel of the 8 x 6 glyph a square.
+        const int factor = std::max(1, dpi / 96);
+        EXPECT_GE(CountColour(px, r, RGB(0, 0, 0)), 4 * factor * factor) << i;
+    }
+    EXPECT_LT(view->ButtonRect(1).right, view->ButtonRect(2).left - side);
     controls_test::Press(VK_ESCAPE);
 }
 
@@ -135,6 +186,103 @@ TEST(DateDialog, EnterTakesTheDateEscapeLeavesIt) {
         EXPECT_TRUE(controls::SelectDate(nullptr, date, options));
     }
     EXPECT_EQ(date, controls::Today());  // no date opens on today
+}
+
+// Runs look on the date dialog once it is shown, inside the dialog's own message loop, then cancels it.
+const std::function<void(HWND)>* g_look = nullptr;
+void CALLBACK LookAtTheDialog(HWND, UINT, UINT_PTR, DWORD) {
+    HWND dlg = DateDialog();
+    if (!dlg || !g_look) return;
+    const std::function<void(HWND)>* look = std::exchange(g_look, nullptr);
+    (*look)(dlg);
+    PostMessageW(dlg, WM_COMMAND, IDCANCEL, 0);
+}
+bool WhileTheDialogIsShown(const std::function<void(HWND)>& look) {
+    controls_test::EnsureControls();
+    g_look = &look;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, &LookAtTheDialog);
+    DateValue date = Date(2005, 3, 15);
+    controls::SelectDate(nullptr, date, controls::DateDialogOptions{});
+    KillTimer(nullptr, timer);
+    return std::exchange(g_look, nullptr) == nullptr;
+}
+
+// A child's rectangle in its parent's client coordinates.
+RECT PlaceIn(HWND parent, HWND child) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+TEST(DateDialog, ItsClientControlsAndTextGrowWithTheDisplaysScale) {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    ASSERT_EQ(dpi, quon::test::ExpectedDpi());
+    // The dialog is laid out at 100 % (a client of 222 x 154, the calendar above OK and Cancel, which
+    // are 21 pixels high) and every edge grows with the display's scale.
+    auto px = [dpi](int length) { return MulDiv(length, dpi, 96); };
+    const bool looked = WhileTheDialogIsShown([&](HWND dlg) {
+        RECT client;
+        GetClientRect(dlg, &client);
+        EXPECT_EQ(client.right, px(222));
+        EXPECT_EQ(client.bottom, px(154));
+        HWND view = FindWindowExW(dlg, nullptr, controls::kCalendarClass, nullptr);
+        HWND ok = GetDlgItem(dlg, IDOK), cancel = GetDlgItem(dlg, IDCANCEL);
+        ASSERT_TRUE(view && ok && cancel);
+        const RECT calendar = PlaceIn(dlg, view), okAt = PlaceIn(dlg, ok), cancelAt = PlaceIn(dlg, cancel);
+        for (const RECT& r : {calendar, okAt, cancelAt}) {
+            EXPECT_TRUE(Inside(r, client)) << r.left << "," << r.top << " - " << r.right << "," << r.bottom;
+            EXPECT_EQ(r.bottom - r.top, r.top == 0 ? px(133) : px(154) - px(133));
+        }
+        EXPECT_EQ(calendar.right, client.right);
+        EXPECT_EQ(okAt.top, calendar.bottom);
+        EXPECT_EQ(cancelAt.right, client.right);
+        EXPECT_EQ(okAt.right, px(112));
+        EXPECT_EQ(cancelAt.left, px(111));
+
+        // OK, Cancel and the calendar write in the 8-point GUI font at the display's scale (11 pixels at
+        // 100 %), and each caption fits its button with room for the button's edges.
+        const HFONT font = reinterpret_cast<HFONT>(SendMessageW(ok, WM_GETFONT, 0, 0));
+        LOGFONTW lf{};
+        ASSERT_TRUE(font && GetObjectW(font, sizeof(lf), &lf));
+        EXPECT_EQ(-lf.lfHeight, px(11));
+        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(view, WM_GETFONT, 0, 0)), font);
+        HDC dc = GetDC(dlg);
+        HGDIOBJ old = SelectObject(dc, font);
+        for (HWND button : {ok, cancel}) {
+            wchar_t caption[32] = {};
+            GetWindowTextW(button, caption, 32);
+            SIZE text{};
+            GetTextExtentPoint32W(dc, caption, lstrlenW(caption), &text);
+            RECT r;
+            GetClientRect(button, &r);
+            EXPECT_LE(text.cx + 8, r.right) << caption;
+            EXPECT_LE(text.cy + 4, r.bottom) << caption;
+        }
+        SelectObject(dc, old);
+        ReleaseDC(dlg, dc);
+
+        // The calendar's four navigation buttons grow with it and stay in its title, above the weekdays.
+        const controls::CalendarView* cv = controls::CalendarView::From(view);
+        ASSERT_NE(cv, nullptr);
+        RECT viewClient;
+        GetClientRect(view, &viewClient);
+        for (int i = 0; i < 4; ++i) {
+            const RECT b = PlaceIn(view, GetDlgItem(view, 100 + i));
+            EXPECT_EQ(b.right - b.left, px(18)) << i;
+            EXPECT_EQ(b.bottom - b.top, px(18)) << i;
+            EXPECT_TRUE(Inside(b, viewClient)) << i;
+            EXPECT_LE(b.bottom, cv->CellRect(0, 0).top) << i;
+        }
+    });
+    EXPECT_TRUE(looked);
 }
 
 TEST(DateDialog, TheDialogStyleEditTakesTheDialogsDate) {

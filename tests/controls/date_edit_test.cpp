@@ -14,7 +14,7 @@
 #include "controls/system_locale.h"
 #include "framework/text.h"
 #include "tests/controls/host.h"
-#include "tests/support/box_watcher.h"
+#include "tests/support/message_box.h"
 
 namespace {
 
@@ -326,10 +326,10 @@ TEST_F(DateEditTest, TheCheckOnExitKeepsADayThatDoesNotExistInTheField) {
         SetWindowTextW(edit, c.text);
         SetFocus(edit);
         controls_test::Pump(30);
-        quon::test::BoxWatcher boxes;
+        quon::test::BoxAnswerer boxes;
         controls_test::Press(VK_TAB);
         controls_test::Pump(300);
-        const std::vector<quon::test::SeenBox> seen = boxes.Stop();
+        const std::vector<quon::test::MessageBoxInfo> seen = boxes.Stop();
         EXPECT_EQ(GetFocus(), c.kept ? edit : host->Item(kOther)) << c.text;
         ASSERT_EQ(seen.size(), c.kept ? 1u : 0u) << c.text;
         if (c.kept) {
@@ -341,7 +341,7 @@ TEST_F(DateEditTest, TheCheckOnExitKeepsADayThatDoesNotExistInTheField) {
     SetFocus(edit);
     controls_test::Pump(30);
     host->notices.clear();
-    quon::test::BoxWatcher boxes;
+    quon::test::BoxAnswerer boxes;
     controls_test::Click(controls_test::CentreOf(host->Item(IDOK)));
     controls_test::Pump(300);
     EXPECT_TRUE(boxes.Stop().empty());

@@ -1,6 +1,7 @@
 // A connection's bytes reach the counters once, whenever the program is killed and whatever odd answer
 // a poll gets: the program killed at chosen moments of the recovery and the disconnect store, a
-// connection that outlives the program, odd polls inside a connection and a redial between two ticks.
+// connection that outlives the program (also across a step of the wall clock), odd polls inside a
+// connection and a redial between two ticks.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -182,6 +183,39 @@ TEST(CountedOnce, ConnectionThatOutlivesTheProgramIsCountedOnce) {
     rig::WaitUntil([&] { return Read(dir) == With(9000, 900); }, 10000);
     EXPECT_EQ(Read(dir), With(9000, 900));
     EXPECT_TRUE(rig::WaitUntil([&] { return CopiesGone(dir); }, 3000));
+}
+
+// A time sync right after dialling in steps the wall clock while the connection runs on, and the program,
+// killed before the step, is started again after it: it knows the connection all the same.
+TEST(CountedOnce, ConnectionThatOutlivesTheProgramAcrossAClockStepIsCountedOnce) {
+    for (const int step : {-10, +10}) {
+        SCOPED_TRACE((step > 0 ? "+" : "") + std::to_string(step) + " s");
+        rig::TestFolder dir(step < 0 ? "-back" : "-forward");
+        const int64_t began = rig::NowMs();
+        KillWhileOnline(dir, 4000, 400, began);
+        dir.WriteRasScript(rig::RasScript().Connected("Dial", 9000, 900).Since(began));
+        // The double logs with the program's wall clock, so the new start is told by the count of its calls.
+        const size_t startsBefore = dir.RasCalls("RasEnumEntriesA").size();
+        const int64_t startedMs = rig::NowMs();
+        const ULONGLONG startedTick = GetTickCount64();
+        rig::Program app(dir, rig::WallClockMoved{step});
+        ASSERT_TRUE(rig::WaitUntil([&] { return dir.RasCalls("RasEnumEntriesA").size() > startsBefore; }, 10000));
+        EXPECT_EQ(Read(dir), With(4000, 400));  // recovered at the start
+        auto poll = dir.WaitForRasCall("RasGetConnectionStatistics", 15000,
+                                       [](const rig::RasCall& c) { return c.Field("in") == "9000"; });
+        ASSERT_TRUE(poll.has_value());
+        // The program read its wall clock moved by the step and its steady clock as this process reads it.
+        EXPECT_GE(poll->ms - step * 1000, startedMs);
+        EXPECT_LE(poll->ms - step * 1000, rig::NowMs());
+        const ULONGLONG tick = std::strtoull(poll->Field("tick").c_str(), nullptr, 10);
+        EXPECT_GE(tick, startedTick);
+        EXPECT_LE(tick, GetTickCount64());
+        dir.WriteRasScript(rig::RasScript().Offline());
+        rig::WaitUntil([&] { return Read(dir) != With(4000, 400); }, 10000);
+        EXPECT_EQ(Read(dir), With(9000, 900));
+        EXPECT_TRUE(rig::WaitUntil([&] { return CopiesGone(dir); }, 3000));
+        EXPECT_TRUE(app.MessageBoxes().empty());
+    }
 }
 
 TEST(CountedOnce, OddPollInsideAConnectionCountsItOnce) {

@@ -9,6 +9,7 @@
 //   dir.WriteRasScript(rig::RasScript().Connected("Dial", 1000, 50));  // fakeras.ini, see below
 //
 //   rig::Program app(dir, L"/instance");         // CreateProcessW; Wine told to prefer the double;
+//   rig::Program later(dir, rig::WallClockMoved{-10});  // its wall clock 10 s behind, its steady clock not
 //   HWND w = app.WaitForWindow();                //   its Tfrm_quonm window (null after the bound)
 //   rig::WindowState s = rig::ReadWindow(w);     // rect, visible, extended style, top-most
 //   rig::SettledBrightness(w);                   // waits for the end of a fade (the screen under w is steady)
@@ -27,9 +28,10 @@
 //
 // The RAS script (fakeras.ini, read by the double on every call; all keys optional):
 //   [connection] count=0|1|2, entry=, in=, out=, duration= (ms), rate_in=, rate_out= (bytes per second
-//                since the script was written), clock=1 (duration grows likewise), handle= (of the first
-//                connection, default 0x1001; another value is the entry dialled again), entry2=, in2=,
-//                out2=, duration2=; byte values are reported modulo 2^32 (a larger value wraps)
+//                since the script was written), clock=1 (duration grows likewise), began_tick= (the first
+//                connection's duration runs from this GetTickCount64 on, whatever the wall clock), handle=
+//                (of the first connection, default 0x1001; another value is the entry dialled again),
+//                entry2=, in2=, out2=, duration2=; byte values are reported modulo 2^32 (a larger value wraps)
 //   [entries]    count=N, 1=name, 2=name, ...  (unnamed entries are "Entry <i>")
 //   [entry:NAME] user=, password=, domain=, phone=, saved=1, dial=<RasDialA result>
 //   [dial]       result=<code> (0 connects: the connection then is listed), delay_ms=
@@ -41,9 +43,10 @@
 //
 // In-process tests of the main window use the same folder and the double loaded by path:
 //   rig::TestFolder dir; rig::RasDouble ras(dir);   // later LoadLibraryA("rasapi32") gets this module
-//   fw::OverrideProgramFolderForTests(dir.PathA());
+//   quon::test::ProgramFolderOverride programFolder(dir.PathA());  // the program's folder while it lives
+//                                                    //   (tests/support/program_folder_override.h)
 //   quon::test::BoxAnswerer boxes;                   // answers this process's modal boxes meanwhile
-//                                                    //   (tests/support/box_answerer.h)
+//                                                    //   (tests/support/message_box.h)
 // A test process gets the double only when Wine prefers it at the process start: build/wine-run.sh makes
 // Wine prefer the modules beside a program (rasapi32=n,b), as Windows does (see also PreferNativeRas).
 #include <windows.h>
@@ -70,6 +73,8 @@ bool WriteFileBytes(const std::wstring& path, const std::string& bytes);  // rep
 std::optional<std::string> ReadFileBytes(const std::wstring& path);
 // Ends every process whose program file lies in folder (a path with its trailing backslash).
 void EndProcessesIn(const std::wstring& folder);
+// The ids of the processes whose program file is exe (a full path).
+std::vector<DWORD> ProcessesOf(const std::wstring& exe);
 
 // Makes Wine load the rasapi32.dll found beside the named program (e.g. L"quonmain.exe") instead of its
 // own: HKCU\Software\Wine\AppDefaults\<exe>\DllOverrides rasapi32=native,builtin in this prefix. Wine takes
@@ -95,7 +100,8 @@ public:
     RasScript& Second(const std::string& entry, uint64_t in = 0, uint64_t out = 0);
     RasScript& Growing(uint64_t inPerSecond, uint64_t outPerSecond);
     // The connection began at this instant (rig::NowMs()) and its connect time runs on from then, however
-    // often the script is written again: the same connection, as RAS would report it.
+    // often the script is written again: the same connection, as RAS would report it. The time is kept on
+    // the steady clock, so a program with its wall clock moved reads the same connect time.
     RasScript& Since(int64_t beganMs);
     RasScript& Entries(const std::vector<std::string>& names);
     RasScript& DialParams(const std::string& entry, const std::string& user, const std::string& password,
@@ -180,11 +186,19 @@ uint64_t Brightness(HWND window);
 // the brightness then.
 uint64_t SettledBrightness(HWND window, DWORD timeoutMs = 10000);
 
+// A program's wall clock this many seconds off the real one, its steady clock (GetTickCount64) unmoved:
+// what a time sync does to a running system.
+struct WallClockMoved {
+    int seconds;
+};
+
 // One started quonmain.exe (or another program of the folder).
 class Program {
 public:
     Program(const TestFolder& folder, const std::wstring& arguments = L"",
             const std::wstring& exeName = L"quonmain.exe");
+    // quonmain.exe with its wall clock moved (libfaketime, preloaded by build/wine-run.sh in this seat).
+    Program(const TestFolder& folder, WallClockMoved moved);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

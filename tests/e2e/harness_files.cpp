@@ -117,8 +117,9 @@ RasScript& RasScript::Growing(uint64_t inPerSecond, uint64_t outPerSecond) {
 }
 
 RasScript& RasScript::Since(int64_t beganMs) {
-    return Raw("connection", "duration", std::to_string(std::max<int64_t>(0, NowMs() - beganMs)))
-        .Raw("connection", "clock", "1");
+    // On the steady clock, which every process of the machine shares and a step of the wall clock leaves alone.
+    const int64_t ago = std::max<int64_t>(0, NowMs() - beganMs);
+    return Raw("connection", "began_tick", std::to_string(static_cast<int64_t>(GetTickCount64()) - ago));
 }
 
 RasScript& RasScript::Entries(const std::vector<std::string>& names) {

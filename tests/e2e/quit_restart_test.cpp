@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/meter_session.h"
 #include "tests/support/dialog_windows.h"
@@ -29,26 +30,35 @@ bool ProtectFilesGone(const rig::TestFolder& folder) {
     return !folder.Exists(kProtectFiles[0]) && !folder.Exists(kProtectFiles[1]);
 }
 
-// A menu window (#32768) of the process, once the pop-up menu is open.
-HWND OpenMenuOf(DWORD pid) {
-    HWND found = nullptr;
+// The menu windows (#32768) of the process that are open.
+int OpenMenusOf(DWORD pid) {
+    int open = 0;
     for (HWND w = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); w;
          w = FindWindowExW(nullptr, w, L"#32768", nullptr)) {
         DWORD owner = 0;
         GetWindowThreadProcessId(w, &owner);
-        if (owner == pid && IsWindowVisible(w)) found = w;
+        if (owner == pid && IsWindowVisible(w)) ++open;
     }
-    return found;
+    return open;
 }
 
-// Opens the meter's pop-up menu and picks its last item ("выход") with the keyboard.
-void ChooseQuitItem(MeterSession& m) {
+// Opens the meter's pop-up menu and walks it with these keys; a right arrow opens a sub-menu.
+void ChooseMenuItem(MeterSession& m, const std::vector<WPARAM>& keys) {
+    const DWORD pid = m.program->Pid();
     PostMessageW(m.window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
     PostMessageW(m.window, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
-    ASSERT_TRUE(rig::WaitUntil([&] { return OpenMenuOf(m.program->Pid()) != nullptr; }, 5000));
-    PostMessageW(m.window, WM_KEYDOWN, VK_UP, 0);
-    PostMessageW(m.window, WM_KEYDOWN, VK_RETURN, 0);
+    ASSERT_TRUE(rig::WaitUntil([&] { return OpenMenusOf(pid) > 0; }, 5000));
+    for (WPARAM key : keys) {
+        const int open = OpenMenusOf(pid);
+        PostMessageW(m.window, WM_KEYDOWN, key, 0);
+        if (key == VK_RIGHT) {
+            ASSERT_TRUE(rig::WaitUntil([&] { return OpenMenusOf(pid) > open; }, 5000));
+        }
+    }
 }
+
+// The last item of the meter's pop-up menu, "выход".
+void ChooseQuitItem(MeterSession& m) { ChooseMenuItem(m, {VK_UP, VK_RETURN}); }
 
 std::string PluginAndLogSettings() {
     return QuietSettings({{"log", "data=1\r\n"}, {"visibility", "plugins=1\r\n"}});
@@ -232,6 +242,63 @@ TEST(Restart, AFailedAutoRestartIsTriedOnce) {
     EXPECT_EQ(ProbeCalls(m.folder).find(" -1"), std::string::npos) << ProbeCalls(m.folder);
     EXPECT_EQ(m.folder.Read("data.log").value_or("").find("Restart"), std::string::npos);
     EXPECT_TRUE(m.program->Running());
+}
+
+// The Tfrm_quonm windows there are.
+int MeterWindows() {
+    int count = 0;
+    for (HWND w = FindWindowExW(nullptr, nullptr, L"Tfrm_quonm", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"Tfrm_quonm", nullptr))
+        ++count;
+    return count;
+}
+
+// A module's window whose message loop runs inside the meter's call to the module and takes the quit
+// message, as the modal forms of other frameworks do: the external indicator, or a module's settings
+// window. The quit item and the restart still end the meter, and a restart leaves one meter.
+TEST(UnderAPluginWindow, QuitAndRestartEndTheMeter) {
+    // From the top of the menu: "окно » показать", "окно » скрыть", "настройки", "настройки модулей" with
+    // the listed modules, "внешний индикатор".
+    const std::vector<WPARAM> indicator = {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN};
+    const std::vector<WPARAM> moduleSettings = {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN};
+    struct Case {
+        const char* what;
+        const std::vector<WPARAM>& opening;
+        const char* calls;  // the double's record of its calls
+        bool restart;       // else the quit item
+    } cases[] = {
+        {"indicator, quit", indicator, "PLUGINS\\Brastel_calls.txt", false},
+        {"indicator, restart", indicator, "PLUGINS\\Brastel_calls.txt", true},
+        {"module settings, quit", moduleSettings, "PLUGINS\\settings_plugin_calls.txt", false},
+    };
+    SetEnvironmentVariableA("QUON_STUB_PLUGIN", "window");  // the module's settings window stays open
+    for (const Case& c : cases) {
+        MeterSession m(PluginAndLogSettings());
+        ASSERT_TRUE(test::CopyTestModule("settings_plugin.dll", m.folder.File("PLUGINS\\settings_plugin.dll")));
+        ASSERT_TRUE(test::CopyTestModule("Brastel.dll", m.folder.File("PLUGINS\\Brastel.dll")));
+        m.folder.WritePlugins("[plugins]\r\nitems=2\r\nitem_1=settings_plugin.dll\r\nitem_2=Brastel.dll\r\n"
+                              "[settings_plugin.dll]\r\nevents=5\r\n[Brastel.dll]\r\nevents=5\r\n");
+        ASSERT_TRUE(m.Start()) << c.what;
+        ASSERT_TRUE(m.WaitFirstPoll()) << c.what;
+        ChooseMenuItem(m, c.opening);
+        ASSERT_TRUE(m.folder.WaitForFileText(c.calls, "|2010|", 5000)) << c.what;
+        ASSERT_EQ(m.Ask("get(versionnum)"), "2010") << c.what;  // answered inside the module's loop
+
+        const DWORD old = m.program->Pid();
+        if (c.restart) {
+            ASSERT_TRUE(m.commands.Send(m.window, 4, "Perform(Reboot)", 30000)) << c.what;
+        } else {
+            ChooseQuitItem(m);
+        }
+        EXPECT_TRUE(m.program->WaitForExit(10000)) << c.what;
+        EXPECT_NE(m.folder.Read(c.calls).value_or("").find("closed"), std::string::npos) << c.what;
+        if (c.restart) {
+            ASSERT_TRUE(rig::WaitUntil([&] { return NewInstanceWindow(old) != nullptr; }, 10000)) << c.what;
+            EXPECT_EQ(MeterWindows(), 1) << c.what;
+        } else {
+            EXPECT_NE(m.folder.Read("data.log").value_or("").find("Quit"), std::string::npos) << c.what;
+        }
+    }
 }
 
 TEST(CloseFromOutside, EndOfSessionHangsUpAndStoresTheConnection) {

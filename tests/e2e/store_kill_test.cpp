@@ -53,9 +53,9 @@ std::string SideOfTheStore(const rig::TestFolder& dir, const std::string& notes)
     const std::string counters = CounterSection(dir);
     const std::string common = "daylim=1000000000\n";
     const std::string record = "session_handle=4097\nsession_entry=\"Dial\"\nsession_in=4000\nsession_out=400\n"
-                               "session_time=60000\nsession_start=1700000000000\n";
+                               "session_time=60000\nsession_start=1700000000000\nsession_start_tick=3600000\n";
     const std::string none = "session_handle=0\nsession_entry=\"\"\nsession_in=0\nsession_out=0\n"
-                             "session_time=0\nsession_start=0\n";
+                             "session_time=0\nsession_start=0\nsession_start_tick=0\n";
     if (counters == "day=5000\nmonth=70000\nup=3000\n" + common + none) return "before";
     if (counters == "day=9000\nmonth=74000\nup=3400\n" + common + record) return "after";
     return counters;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "tests/e2e/harness.h"
@@ -219,7 +220,14 @@ TEST_F(WindowBehaviour, HidesUnderTheCursorAndComesBackWhenItLeaves) {
     EXPECT_TRUE(WaitForRed(w, 225));  // the opacity was not touched
 }
 
-TEST_F(WindowBehaviour, AShownWindowComesToTheForegroundWithoutATaskbarButton) {
+// Whether upper lies above lower in the order of the windows on the screen.
+bool Above(HWND upper, HWND lower) {
+    for (HWND h = GetWindow(lower, GW_HWNDPREV); h; h = GetWindow(h, GW_HWNDPREV))
+        if (h == upper) return true;
+    return false;
+}
+
+TEST_F(WindowBehaviour, AShownWindowComesInFrontWithoutATaskbarButton) {
     // Not top-most, hidden at the start: shown later, it must not stay behind the window in front.
     UseWhiteTheme("[visibility]\r\ndesktop=1\r\nstart=0\r\nfade=6\r\n");
     app = std::make_unique<rig::Program>(dir);
@@ -234,17 +242,93 @@ TEST_F(WindowBehaviour, AShownWindowComesToTheForegroundWithoutATaskbarButton) {
 
     rig::Commands commands;
     ASSERT_TRUE(commands.Send(w, 5, "show"));
-    EXPECT_TRUE(rig::WaitUntil([&] { return GetForegroundWindow() == w; }, 5000));
-    GUITHREADINFO gui{};
-    gui.cbSize = sizeof gui;
-    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &gui));
-    EXPECT_EQ(gui.hwndActive, w);  // the wheel reaches it without a click first
+    EXPECT_TRUE(rig::WaitUntil([&] { return IsWindowVisible(w) && Above(w, front); }, 5000));
+    // Another program's command is no click of the user on the meter: the window in use keeps the keyboard.
+    EXPECT_FALSE(rig::WaitUntil([&] { return GetForegroundWindow() != front; }, 1000));
     // No taskbar button: the window belongs to a hidden owner and is no application window.
     const HWND owner = GetWindow(w, GW_OWNER);
     EXPECT_NE(owner, nullptr);
     EXPECT_FALSE(IsWindowVisible(owner));
     EXPECT_EQ(GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
     DestroyWindow(front);
+}
+
+// A program the user types in: a window of this test process, an edit away from the meter's corner.
+class TypingWindow {
+public:
+    TypingWindow()
+        : edit_(CreateWindowExW(0, L"EDIT", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 120, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr)) {}
+    ~TypingWindow() { DestroyWindow(edit_); }
+    HWND Handle() const { return edit_; }
+    bool HasTheKeyboard() const { return GetForegroundWindow() == edit_ && GetFocus() == edit_; }
+    bool TakeTheKeyboard() {
+        SetForegroundWindow(edit_);
+        SetFocus(edit_);
+        return rig::WaitUntil([&] { return HasTheKeyboard(); }, 5000);
+    }
+    // Types the digits on the keyboard; true once they have all arrived in the edit.
+    bool Receives(const std::wstring& digits) {
+        SetWindowTextW(edit_, L"");
+        for (wchar_t d : digits) {
+            INPUT keys[2] = {};
+            for (INPUT& k : keys) {
+                k.type = INPUT_KEYBOARD;
+                k.ki.wVk = static_cast<WORD>(d);
+            }
+            keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+            SendInput(2, keys, sizeof(INPUT));
+        }
+        return rig::WaitUntil([&] {
+            wchar_t text[32] = {};
+            GetWindowTextW(edit_, text, 32);
+            return digits == text;
+        }, 5000);
+    }
+
+private:
+    HWND edit_;
+};
+
+// The meter appears on its own, at a connect with "show at connect" and back from hiding under the cursor:
+// visible and on top, while the program the user types in keeps the keyboard.
+TEST_F(WindowBehaviour, AppearingOnItsOwnLeavesTheKeyboardWithTheProgramInUse) {
+    struct Case {
+        const char* what;
+        const char* visibility;
+        std::function<void(HWND meter, HWND typing)> hideAndShow;
+    } cases[] = {
+        {"connect", "start=0\r\nshow=1\r\n",
+         [&](HWND meter, HWND) {
+             dir.WriteRasScript(rig::RasScript().Connected("Dial", 100, 10));
+             EXPECT_TRUE(rig::WaitUntil([&] { return IsWindowVisible(meter) != FALSE; }, 15000));
+         }},
+        {"back from under the cursor", "start=1\r\nover=1\r\n",
+         [&](HWND meter, HWND typing) {
+             const POINT centre = Centre(meter);
+             MouseTo(centre.x, centre.y);
+             ASSERT_TRUE(rig::WaitUntil([&] { return !IsWindowVisible(meter); }, 3000));
+             const POINT back = Centre(typing);  // the user goes back to the program
+             MouseTo(back.x, back.y);
+             EXPECT_TRUE(rig::WaitUntil([&] { return IsWindowVisible(meter) != FALSE; }, 10000));
+         }},
+    };
+    for (const Case& c : cases) {
+        UseWhiteTheme(std::string("[visibility]\r\nfade=6\r\n") + c.visibility + "[events]\r\nballoon=0\r\n");
+        dir.WriteRasScript(rig::RasScript().Offline());
+        app = std::make_unique<rig::Program>(dir);
+        HWND w = app->WaitForWindow();
+        ASSERT_NE(w, nullptr) << c.what;
+        ASSERT_TRUE(dir.WaitForStartUpEnd()) << c.what;
+        TypingWindow typing;
+        ASSERT_TRUE(typing.TakeTheKeyboard()) << c.what;
+
+        c.hideAndShow(w, typing.Handle());
+        EXPECT_TRUE(rig::ReadWindow(w).TopMost()) << c.what;
+        EXPECT_FALSE(rig::WaitUntil([&] { return !typing.HasTheKeyboard(); }, 1000)) << c.what;
+        EXPECT_TRUE(typing.Receives(L"2026")) << c.what;
+        app.reset();
+    }
 }
 
 }  // namespace

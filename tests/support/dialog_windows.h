@@ -1,6 +1,7 @@
 #pragma once
 // Finding dialog windows (class #32770: message boxes, the system's common dialogs, windows made from a
-// dialog template) among the top-level windows. Header only: the test doubles use it too.
+// dialog template) among the top-level windows, and cancelling them. Header only: the test doubles and
+// the benchmarks use it too.
 #include <windows.h>
 
 #include <cwchar>
@@ -52,6 +53,13 @@ inline std::vector<HWND> ShownDialogsOf(DWORD pid) {
     for (HWND w : ShownDialogs())
         if (WindowProcess(w) == pid) found.push_back(w);
     return found;
+}
+
+// Cancels every visible dialog box of this thread (a timer callback of the test programs and benchmarks
+// that open the settings dialog and must not wait for a click).
+inline void CancelVisibleDialogsOfThisThread() {
+    for (HWND w : DialogsOfThread(GetCurrentThreadId()))
+        if (IsWindowVisible(w)) PostMessageW(w, WM_COMMAND, IDCANCEL, 0);
 }
 
 }  // namespace quon::test

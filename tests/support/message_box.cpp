@@ -1,5 +1,6 @@
 #include "tests/support/message_box.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "framework/text.h"
@@ -30,7 +31,11 @@ MessageBoxInfo ReadMessageBox(HWND box) {
 
 std::vector<MessageBoxInfo> MessageBoxesOf(DWORD pid) {
     std::vector<MessageBoxInfo> boxes;
-    for (HWND w : ShownDialogsOf(pid)) boxes.push_back(ReadMessageBox(w));
+    // A message box holds its text in the control 0xFFFF. Another dialog of the process (a dialog under test)
+    // is passed over without a word to it: reading its caption from this process sends it a message, which
+    // would wait for its thread while that thread waits for a BoxAnswerer to stop.
+    for (HWND w : ShownDialogsOf(pid))
+        if (GetDlgItem(w, 0xFFFF)) boxes.push_back(ReadMessageBox(w));
     return boxes;
 }
 
@@ -38,6 +43,45 @@ bool AnswerMessageBox(const MessageBoxInfo& box, int buttonId) {
     HWND button = GetDlgItem(box.window, buttonId);
     return button && PostMessageW(box.window, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
                                   reinterpret_cast<LPARAM>(button));
+}
+
+BoxAnswerer::BoxAnswerer(int buttonId) : button_(buttonId), watcher_([this] { Watch(); }) {}
+
+BoxAnswerer::~BoxAnswerer() { Stop(); }
+
+std::vector<MessageBoxInfo> BoxAnswerer::Boxes() const {
+    std::lock_guard lock(mutex_);
+    return answered_;
+}
+
+std::vector<std::string> BoxAnswerer::Texts() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxInfo& box : Boxes()) texts.push_back(box.text);
+    return texts;
+}
+
+std::vector<MessageBoxInfo> BoxAnswerer::Stop() {
+    stop_ = true;
+    if (watcher_.joinable()) watcher_.join();
+    return Boxes();
+}
+
+void BoxAnswerer::Watch() {
+    while (!stop_) {
+        for (const MessageBoxInfo& box : MessageBoxesOf(GetCurrentProcessId())) {
+            if (box.text.empty()) continue;  // a box still being filled is read on the next round
+            {
+                std::lock_guard lock(mutex_);
+                // A box answered stays on the screen until its thread takes the answer: it counts once.
+                if (std::any_of(answered_.begin(), answered_.end(),
+                                [&](const MessageBoxInfo& a) { return a.window == box.window; }))
+                    continue;
+                answered_.push_back(box);
+            }
+            AnswerMessageBox(box, button_);
+        }
+        Sleep(10);
+    }
 }
 
 }  // namespace quon::test

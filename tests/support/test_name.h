@@ -4,7 +4,8 @@
 
 namespace quon::test {
 
-// "Suite.Test" of the running test, usable as a file name ("no-test" outside a test).
+// "Suite.Test" of the running test, usable as a file name ("no-test" outside a test); "Suite.Test@144dpi"
+// when it runs at a display scale other than 100 %.
 std::string CurrentTestName();
 
 }  // namespace quon::test

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/program_folder.h"
 #include "framework/text.h"
+#include "tests/support/program_folder_override.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_modules.h"
 
@@ -27,9 +27,7 @@ public:
         : scratch_(fw::Narrow(TestModulesFolder()), "launch_" + name),
           folder_(fw::Widen(scratch_.Path().substr(0, scratch_.Path().size() - 1))) {
         scratch_.MakeFolder("PLUGINS");
-        fw::OverrideProgramFolderForTests(scratch_.Path());
     }
-    ~ProgramFolderForTest() { fw::OverrideProgramFolderForTests(""); }
 
     // A probe module of bin\ copied in under another name (relative to the program folder).
     void Install(const std::string& module, const std::string& as) const {
@@ -47,6 +45,7 @@ public:
 private:
     ScratchFolder scratch_;
     std::filesystem::path folder_;
+    ProgramFolderOverride override_{scratch_.Path()};
 };
 
 // Held for a test whose program finds another window by its class alone, as the meter finds the external

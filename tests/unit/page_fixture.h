@@ -15,8 +15,8 @@
 #include "config/settings/read_settings.h"
 #include "config/settings/save_settings.h"
 #include "engine/ini_file_store.h"
-#include "framework/program_folder.h"
 #include "framework/wnd.h"
+#include "tests/support/program_folder_override.h"
 #include "tests/support/scratch_folder.h"
 
 namespace quon::config {
@@ -57,11 +57,7 @@ protected:
     void SetUp() override {
         INITCOMMONCONTROLSEX icc{sizeof icc, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS};
         InitCommonControlsEx(&icc);
-        fw::OverrideProgramFolderForTests(folder_.Path());
         ASSERT_TRUE(window_.Open());
-    }
-    void TearDown() override {
-        fw::OverrideProgramFolderForTests({});
     }
     void Write(const char* name, const std::string& text) { folder_.Write(name, text); }
     // What the dialog reads from the files of the folder, and writes back.
@@ -94,6 +90,7 @@ protected:
     // The file-name and date fields' classes, registered as an opening of the dialog does.
     ExtendedEdits edits_{GetModuleHandleW(nullptr)};
     test::ScratchFolder folder_{"quon page "};  // the program folder of the test
+    test::ProgramFolderOverride programFolder_{folder_.Path()};
     RecordingHost host_;
     PageWindow window_;
 };

@@ -31,9 +31,12 @@ const char* TimerName(TickTimer t) {
     return "?";
 }
 
-// When the connections of these tests began, unless a test says otherwise.
+// When the connections of these tests began, unless a test says otherwise: on the wall clock, and on the
+// steady clock an hour after the system started.
 constexpr int64_t kBegan = 1700000000000;
+constexpr int64_t kBeganTick = 3600000;
 
+// A reading of a system whose wall clock was never set: both clocks read the same instant.
 RasReading Online(uint32_t in, uint32_t out, std::string entry = "Dial", uint64_t handle = 7,
                   int64_t began = kBegan, uint32_t durationMs = 1000) {
     RasReading r;
@@ -43,10 +46,16 @@ RasReading Online(uint32_t in, uint32_t out, std::string entry = "Dial", uint64_
     r.bytesOut = out;
     r.durationMs = durationMs;
     r.readAtMs = began + durationMs;
+    r.readAtTickMs = kBeganTick + (began - kBegan) + durationMs;
     r.entryName = std::move(entry);
     return r;
 }
 RasReading Offline() { return RasReading{}; }
+// The same reading after the wall clock was set forward (or back, below 0) by ms.
+RasReading WallClockSet(RasReading r, int64_t ms) {
+    r.readAtMs += ms;
+    return r;
+}
 
 // Records what the tick asks for, one line per call, and keeps a small model of the window around it:
 // timers, the [bytes] counters of the file (read back by the reload) and the settings read at use.
@@ -133,13 +142,15 @@ public:
         return true;
     }
     // One line for the counters, one for the record of what they hold: "record <handle> <entry> <in> <out>",
-    // followed by " began <ms>" for a beginning other than kBegan.
+    // followed by " began <ms>" and " tick <ms>" for beginnings other than kBegan and kBeganTick.
     bool StoreCounters(const KeyValues& keys) override {
         std::string counters = "store", record = "record";
         for (const auto& [key, value] : keys) {
             if (key.rfind("session_", 0) == 0) {
                 if (key == "session_start") {
                     if (value != std::to_string(kBegan)) record += " began " + value;
+                } else if (key == "session_start_tick") {
+                    if (value != std::to_string(kBeganTick)) record += " tick " + value;
                 } else if (key != "session_time") {
                     record += " " + value;
                 }
@@ -240,7 +251,8 @@ TEST_F(PollTick, ConnectOnlineAndDisconnectInOrder) {
                 ElementsAre("stop get", "stop idle", "stop animation", "menus offline", "balloon 1 Интернет оффлайн",
                             "sound off.wav", "interval wait 1000", "stop wait", "start wait", "event 4 Disconnected",
                             "event 5 1000:6000:71000:29000:Dial", "event 6 200:3200:-3200",
-                            "copies 1000 200 7 \"Dial\" 1000 1700000000000", "store up 3200 day 6000 month 71000",
+                            "copies 1000 200 7 \"Dial\" 1000 1700000000000 3600000",
+                            "store up 3200 day 6000 month 71000",
                             "record 7 \"Dial\" 1000 200", "reload", "start get", "stop protect",
                             "delete copies", "plugins 3", "icon 0", "hint Quon Tollen II", "hint "));
     EXPECT_FALSE(eng.countedOnline);
@@ -395,6 +407,11 @@ TEST_F(PollTick, EveryConnectionIsStoredOnce) {
          {Online(5000, 50), Offline(), Online(6000, 60, "Dial", 7, kBegan + 60000), Offline()}, 16000, 2, 2},
         {"an odd poll, then the same connection begun a few seconds off",
          {Online(5000, 50), Offline(), Online(6000, 60, "Dial", 7, kBegan + 3000, 9000), Offline()}, 11000, 2, 2},
+        // A time sync sets the wall clock; the steady one runs on.
+        {"an odd poll, then the same connection with the wall clock set forward",
+         {Online(5000, 50), Offline(), WallClockSet(Online(6000, 60), 10000), Offline()}, 11000, 2, 2},
+        {"an odd poll, then the same connection with the wall clock set back",
+         {Online(5000, 50), Offline(), WallClockSet(Online(6000, 60), -10000), Offline()}, 11000, 2, 2},
         {"redial on the same handle between two ticks",
          {Online(5000, 50, "Dial", 7, kBegan, 30000), Online(6000, 60, "Dial", 7, kBegan + 31000, 500), Offline()},
          16000, 2, 2},
@@ -439,7 +456,8 @@ TEST_F(PollTick, ConnectionBackAfterAnOddPollLogsAndStoresOnlyItsGain) {
     const auto log = Tick(Offline());
     EXPECT_THAT(port.Only("event 5"), ElementsAre("event 5 1000:11000:76000:" + std::to_string(100000 - 76000) +
                                                   ":Dial"));
-    EXPECT_THAT(port.Only("copies"), ElementsAre("copies 6000 600 7 \"Dial\" 1000 " + std::to_string(kBegan)));
+    EXPECT_THAT(port.Only("copies"), ElementsAre("copies 6000 600 7 \"Dial\" 1000 " + std::to_string(kBegan) + " " +
+                                                 std::to_string(kBeganTick)));
     EXPECT_THAT(port.Only("record"), ElementsAre("record 7 \"Dial\" 6000 600"));
     EXPECT_EQ(opt.counters.day, 11000);
     EXPECT_EQ(opt.counters.up, 3000 + 600);
@@ -461,16 +479,30 @@ TEST_F(PollTick, ConnectionTheCountersHoldInPartAtTheStartAddsOnlyItsGain) {
 
     // A connection on the same handle that was up for a shorter time is another one, and so is one that
     // began at another instant; a record without a beginning (an older version's) takes the handle's word.
+    // The reading below began at kBegan on the wall clock and at kBeganTick on the steady one: the system
+    // started at kBegan - kBeganTick.
     struct Case {
         const char* name;
         StoredConnection record;
         double added;
     };
     const Case cases[] = {
-        {"up for a shorter time", {{7, "Dial", kBegan}, {4000, 400, 5000}}, 9000},
-        {"begun a minute earlier", {{7, "Dial", kBegan - 60000}, {4000, 400, 1000}}, 9000},
-        {"begun at the same instant", {{7, "Dial", kBegan + 2000}, {4000, 400, 1000}}, 5000},
+        {"up for a shorter time", {{7, "Dial", kBegan, kBeganTick}, {4000, 400, 5000}}, 9000},
+        {"begun a minute earlier", {{7, "Dial", kBegan - 60000, kBeganTick - 60000}, {4000, 400, 1000}}, 9000},
+        {"begun at the same instant", {{7, "Dial", kBegan + 2000, kBeganTick + 2000}, {4000, 400, 1000}}, 5000},
         {"a record without a beginning", {{7, "Dial", 0}, {4000, 400, 1000}}, 5000},
+        // A time sync between the record and the reading set the wall clock; the steady one ran on.
+        {"the wall clock set back since", {{7, "Dial", kBegan + 10000, kBeganTick}, {4000, 400, 1000}}, 5000},
+        {"the wall clock set forward since", {{7, "Dial", kBegan - 10000, kBeganTick}, {4000, 400, 1000}}, 5000},
+        {"the wall clock set by as much as the system had run: another run of the system",
+         {{7, "Dial", kBegan - kBeganTick, kBeganTick}, {4000, 400, 1000}}, 9000},
+        {"a minute later after the system started, at the same instant of the wall clock",
+         {{7, "Dial", kBegan, kBeganTick + 60000}, {4000, 400, 1000}}, 9000},
+        // The system's previous run, which ended right after the record: started an hour and a second before
+        // this one, the connection then began as long after its start as this one.
+        {"the system's previous run", {{7, "Dial", kBegan - kBeganTick - 1000, kBeganTick}, {4000, 400, 1000}}, 9000},
+        {"a record of an older version, the wall clock set since", {{7, "Dial", kBegan + 10000}, {4000, 400, 1000}},
+         9000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

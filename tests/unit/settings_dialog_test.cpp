@@ -10,7 +10,7 @@
 #include "controls/popup_calendar.h"
 #include "engine/settings_pages.h"
 #include "tests/controls/probes.h"
-#include "tests/support/box_watcher.h"
+#include "tests/support/message_box.h"
 #include "tests/unit/settings_dialog_fixture.h"
 
 namespace quon::config {
@@ -125,7 +125,7 @@ TEST(SettingsDialog, ANextPeriodDateThatNamesNoDayIsNotSaved) {
         HWND next = UnfoldedNextDate(d);
         TypeDate(next, c.keys);
         ASSERT_EQ(TextOf(next), c.shown);
-        test::BoxWatcher boxes;
+        test::BoxAnswerer boxes;
         // The user looks at another page first: its button takes the focus and shows it.
         SetFocus(d.form.Item(IDC_BTN_OPTIONS));
         d.form.SelectPage(pgOptions);
@@ -153,10 +153,10 @@ TEST(SettingsDialog, LeavingTheNextPeriodDateWithADayThatDoesNotExistKeepsTheFoc
     ShowWindow(d.form.Handle(), SW_SHOW);
     HWND next = UnfoldedNextDate(d);
     TypeDate(next, "310226");
-    test::BoxWatcher boxes;
+    test::BoxAnswerer boxes;
     SetFocus(GetDlgItem(d.form.tab_data.Parts().period.Handle(), PeriodPart::idRemind));
     EXPECT_TRUE(test::PumpUntil([&] { return GetFocus() == next; }));
-    const std::vector<test::SeenBox> seen = boxes.Stop();
+    const std::vector<test::MessageBoxInfo> seen = boxes.Stop();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text.rfind("внимание! даты «31.02.26» не существует.", 0), 0u) << seen[0].text;
     EXPECT_EQ(TextOf(next), "31.02.26");
@@ -176,7 +176,7 @@ TEST(SettingsDialog, AStoredNextPeriodDateIsKeptUnlessTheUserEditsIt) {
         d.Show();
         ShowWindow(d.form.Handle(), SW_SHOW);
         HWND next = UnfoldedNextDate(d);
-        test::BoxWatcher boxes;
+        test::BoxAnswerer boxes;
         SetFocus(next);
         if (c.keys) TypeDate(next, c.keys);
         SetFocus(GetDlgItem(d.form.tab_data.Parts().period.Handle(), PeriodPart::idRemind));

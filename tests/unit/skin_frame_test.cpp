@@ -239,6 +239,46 @@ TEST_F(FrameTest, GraphBarsFollowLevelsAndGeometry) {
     EXPECT_EQ(f->Pixel(g.left + 12, g.top + 8), kFace);
 }
 
+TEST_F(FrameTest, AtTwiceTheResolutionEveryPartIsTwiceAsLargeAndTheLayoutStaysTheThemes) {
+    const SkinLayout themes = layout;
+    in.online = true;
+    theme.bar = 2;
+    theme.space = 1;
+    theme.offset = -6;  // all bars on one line
+    const int levels[] = {5, 2};
+    std::copy(std::begin(levels), std::end(levels), history.begin());
+    in.historyCount = 2;
+    in.dpi = 192;
+    auto f = Compose();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Width(), 160);
+    EXPECT_EQ(f->Height(), 120);
+    EXPECT_EQ(f->Pixel(150, 110), kFace);
+    const std::pair<SkinElement, uint32_t> parts[] = {{SkinElement::Hide, kRed}, {SkinElement::Config, kRed},
+                                                      {SkinElement::Hangup, kRed}, {SkinElement::State, kWhite},
+                                                      {SkinElement::Value, kCyan}};
+    for (auto [e, colour] : parts) {
+        const ElementPlace& p = PlaceOf(layout, e);
+        // Inside the doubled box the picture, just outside it the face.
+        EXPECT_EQ(f->Pixel(2 * p.left + 1, 2 * p.top + 1), colour) << SkinElementKey(e);
+        EXPECT_EQ(f->Pixel(2 * (p.left + p.width) - 2, 2 * (p.top + p.height) - 2), colour) << SkinElementKey(e);
+        EXPECT_EQ(f->Pixel(2 * (p.left + p.width) + 1, 2 * p.top + 1), kFace) << SkinElementKey(e);
+    }
+    const ElementPlace& g = PlaceOf(layout, SkinElement::Graph);
+    for (int i = 0; i < 2; ++i) {
+        const uint32_t colour = 0xFF000000u | static_cast<uint32_t>(0x10 * (levels[i] + 1));
+        const int x = 2 * (g.left + 3 * i), y = 2 * g.top;
+        EXPECT_EQ(f->Pixel(x + 1, y + 2), colour) << i;
+        EXPECT_EQ(f->Pixel(x + 2, y + 2 * g.height - 3), colour) << i;
+        EXPECT_EQ(f->Pixel(x + 5, y + 2), kFace) << i;  // the gap, two pixels wide
+    }
+    // What the theme says is left as it is: the scale is applied while drawing.
+    for (int e = 0; e < kSkinElementCount; ++e) {
+        EXPECT_EQ(layout[e].left, themes[e].left);
+        EXPECT_EQ(layout[e].width, themes[e].width);
+    }
+}
+
 TEST_F(FrameTest, GraphNeverReadsPastTheHistory) {
     for (int& level : history) level = 5;
     in.historyCount = 100000;
@@ -307,6 +347,29 @@ TEST_F(TextFrameTest, AlignmentIsTakenAgainstTheAnchorPoint) {
         }
         EXPECT_GE(r.top, 10) << c.align;
     }
+}
+
+TEST_F(TextFrameTest, TextsAreSizedInTheFacesPixelsAndGrowWithTheScale) {
+    texts.d_day = "888";
+    Place(SkinElement::D_day, 10, 5, 0, 0);
+    Style(SkinText::D_day).align = 0;
+    Style(SkinText::D_day).size = 9;  // 12 pixels of the face
+    std::map<int, RECT> lit;
+    for (int dpi : {96, 192}) {
+        in.dpi = dpi;
+        auto f = Compose();
+        ASSERT_NE(f, nullptr);
+        lit[dpi] = Lit(*f);
+        ASSERT_GT(lit[dpi].right, lit[dpi].left) << dpi;
+    }
+    // An 8 of a 12-pixel Arial is about 9 pixels high, whatever the resolution the canvas reports.
+    const LONG height = lit[96].bottom - lit[96].top + 1, width = lit[96].right - lit[96].left + 1;
+    EXPECT_GE(height, 8);
+    EXPECT_LE(height, 10);
+    EXPECT_NEAR(lit[192].bottom - lit[192].top + 1, 2 * height, 2);
+    EXPECT_NEAR(lit[192].right - lit[192].left + 1, 2 * width, 3);
+    EXPECT_NEAR(lit[192].left, 2 * lit[96].left, 2);
+    EXPECT_NEAR(lit[192].top, 2 * lit[96].top, 2);
 }
 
 TEST_F(TextFrameTest, UnknownAlignmentKeepsThePreviousTexts) {

@@ -177,7 +177,7 @@ TEST_F(StartOfDay, RecoveryAddsOnlyWhatTheCountersDoNotHoldOfTheCopiesConnection
          "9000", "3400"},
         {"a longer connection on the same handle",
          {{"handle", "7"}, {"entry", "Dial"}, {"in", "1000"}, {"out", "100"}, {"time", "90000"}}, "9000", "3400"},
-        // The copies' connection began at 1700000000000 ms.
+        // The copies' connection began at 1700000000000 ms, an hour after the system started.
         {"stored in part, begun at the same instant",
          {{"handle", "7"}, {"entry", "Dial"}, {"in", "1000"}, {"out", "400"}, {"time", "20000"},
           {"start", "1700000004000"}},
@@ -185,6 +185,15 @@ TEST_F(StartOfDay, RecoveryAddsOnlyWhatTheCountersDoNotHoldOfTheCopiesConnection
         {"an earlier connection that got the same handle",
          {{"handle", "7"}, {"entry", "Dial"}, {"in", "1000"}, {"out", "400"}, {"time", "20000"},
           {"start", "1699999990000"}},
+         "9000", "3400"},
+        {"stored in part, the wall clock set 10 s forward since",
+         {{"handle", "7"}, {"entry", "Dial"}, {"in", "1000"}, {"out", "400"}, {"time", "20000"},
+          {"start", "1699999990000"}, {"start_tick", "3600000"}},
+         "8000", "3000"},
+        // The system's previous run ended right after the record.
+        {"begun as long after the start of the system's previous run",
+         {{"handle", "7"}, {"entry", "Dial"}, {"in", "1000"}, {"out", "400"}, {"time", "20000"},
+          {"start", "1699996380000"}, {"start_tick", "3600000"}},
          "9000", "3400"},
     };
     for (const Case& c : cases) {
@@ -194,7 +203,8 @@ TEST_F(StartOfDay, RecoveryAddsOnlyWhatTheCountersDoNotHoldOfTheCopiesConnection
         for (const auto& [key, value] : c.record) s.Set("bytes", (std::string("session_") + key).c_str(), value);
         h.copies = {{{ProtectCopy::Prev, "Dbytes"}, "4000"}, {{ProtectCopy::Prev, "Ubytes"}, "400"},
                     {{ProtectCopy::Prev, "Handle"}, "7"},     {{ProtectCopy::Prev, "Entry"}, "Dial"},
-                    {{ProtectCopy::Prev, "Duration"}, "60000"}, {{ProtectCopy::Prev, "Start"}, "1700000000000"}};
+                    {{ProtectCopy::Prev, "Duration"}, "60000"}, {{ProtectCopy::Prev, "Start"}, "1700000000000"},
+                    {{ProtectCopy::Prev, "StartTick"}, "3600000"}};
         RecoverInterruptedSession(s, h, in);
         if (!c.day) {
             EXPECT_THAT(s.writes, IsEmpty());
@@ -208,6 +218,7 @@ TEST_F(StartOfDay, RecoveryAddsOnlyWhatTheCountersDoNotHoldOfTheCopiesConnection
         EXPECT_EQ(held.id.handle, 7u);
         EXPECT_EQ(held.id.entry, "Dial");
         EXPECT_EQ(held.id.startMs, 1700000000000);
+        EXPECT_EQ(held.id.startTickMs, 3600000);
         EXPECT_EQ(held.totals.in, 4000);
         EXPECT_EQ(held.totals.out, 400);
         EXPECT_EQ(held.totals.duration, 60000);

@@ -41,8 +41,13 @@ inline std::string Mode(const char* variable) {
     __builtin_unreachable();
 }
 
-// A window of the given class that runs its own message loop until it is closed, as a modal dialog does.
-inline void RunWindowUntilClosed(const wchar_t* className, WNDPROC proc) {
+// What a window's own message loop does with the quit message: it ends there and is posted again for the
+// loops outside, as a modal dialog of Windows does; or it ends there and is taken, as the modal forms of
+// other frameworks do.
+enum class QuitMessage { PassedOn, Taken };
+
+// A window of the given class that runs its own message loop until it is closed or the quit message comes.
+inline void RunWindowUntilClosed(const wchar_t* className, WNDPROC proc, QuitMessage quit = QuitMessage::PassedOn) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = proc;
     wc.hInstance = ThisModule();
@@ -54,7 +59,7 @@ inline void RunWindowUntilClosed(const wchar_t* className, WNDPROC proc) {
     while (IsWindow(window)) {
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got <= 0) {
-            if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+            if (got == 0 && quit == QuitMessage::PassedOn) PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
         TranslateMessage(&msg);

@@ -10,6 +10,9 @@
 //                                2^32, so a value above 4294967295 wraps) and duration in ms
 //   rate_in=, rate_out=          bytes per second added since fakeras.ini was last written
 //   clock=1                      the duration grows since fakeras.ini was last written
+//   began_tick=                  the first connection began at this GetTickCount64 (ms): its duration is
+//                                the time since then on that steady clock, as RAS measures it, whatever
+//                                the wall clock of the program that asks says (wins over duration=)
 //   handle=                      the first connection's handle (default 0x1001): a new value is a new
 //                                connection of the same entry, dialled again
 //   entry2=, in2=, out2=, duration2=  the second connection
@@ -62,6 +65,8 @@ Connection Measured(const Ini& s, ULONG_PTR handle, const std::string& suffix, c
     c.in = Wrap(s.Int("connection", "in" + suffix) + s.Int("connection", "rate_in" + suffix) * age / 1000);
     c.out = Wrap(s.Int("connection", "out" + suffix) + s.Int("connection", "rate_out" + suffix) * age / 1000);
     c.duration = Wrap(s.Int("connection", "duration" + suffix) + (s.Int("connection", "clock") ? age : 0));
+    if (s.Has("connection", "began_tick" + suffix))
+        c.duration = Wrap(static_cast<int64_t>(GetTickCount64()) - s.Int("connection", "began_tick" + suffix));
     return c;
 }
 
@@ -212,7 +217,10 @@ DWORD WINAPI RasGetConnectionStatistics(HRASCONN conn, RAS_STATS* stats) {
     stats->dwBytesRcved = c->in;
     stats->dwBytesXmited = c->out;
     stats->dwConnectDuration = c->duration;
-    return Logged(fn, 0, "in=" + std::to_string(c->in) + "\tout=" + std::to_string(c->out));
+    // The steady clock of the asking program beside the wall clock of the line's start: a test may check
+    // which of them it moved.
+    return Logged(fn, 0, "in=" + std::to_string(c->in) + "\tout=" + std::to_string(c->out) +
+                             "\ttick=" + std::to_string(GetTickCount64()));
 }
 
 DWORD WINAPI RasGetConnectStatusA(HRASCONN conn, LPRASCONNSTATUSA status) {

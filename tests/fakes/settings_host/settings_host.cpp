@@ -16,7 +16,7 @@
 #include <string>
 
 #include "tests/resource_probe.h"
-#include "tests/support/dialog_closer.h"
+#include "tests/support/dialog_windows.h"
 
 namespace {
 

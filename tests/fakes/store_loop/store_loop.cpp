@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     before.month = 70000;
     before.up = 3000;
     const quon::StoredConnection none;
-    const quon::StoredConnection held{{0x1001, "Dial", 1700000000000}, {4000, 400, 60000}};
+    const quon::StoredConnection held{{0x1001, "Dial", 1700000000000, 3600000}, {4000, 400, 60000}};
     for (;;) {
         if (!data.WriteKeys("bytes", quon::CounterStoreKeys(before, held.totals, held, ','))) return 3;
         if (ready) {

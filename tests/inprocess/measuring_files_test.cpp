@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "framework/application.h"
-#include "framework/program_folder.h"
 #include "mainwindow/main_form.h"
 #include "tests/e2e/harness.h"
-#include "tests/support/box_answerer.h"
+#include "tests/support/message_box.h"
+#include "tests/support/program_folder_override.h"
 
 namespace quon {
 namespace {
@@ -22,7 +22,6 @@ protected:
         std::snprintf(stamp, sizeof stamp, "[reset]\r\ndate=%02u\r\nmonth=%02u\r\n", unsigned(now.wDay),
                       unsigned(now.wMonth));
         dir.WriteData(std::string("[visibility]\r\nstart=0\r\n[events]\r\nballoon=0\r\n") + stamp);
-        fw::OverrideProgramFolderForTests(dir.PathA());
         fw::Application::Initialize();
         quon::test::BoxAnswerer boxes;
         ASSERT_TRUE(form.CreateForm());
@@ -34,10 +33,9 @@ protected:
         return buf;
     }
 
-    void TearDown() override { fw::OverrideProgramFolderForTests(""); }
-
     rig::TestFolder dir;
     rig::RasDouble ras{dir};  // before the window: its start already asks RAS for the phone book
+    test::ProgramFolderOverride programFolder{dir.PathA()};
     Tfrm_quonm form{""};
 };
 

@@ -8,7 +8,7 @@
 #include "config/pages/common/page_controls.h"
 #include "framework/ini_file.h"
 #include "framework/text.h"
-#include "page_fixture.h"
+#include "tests/unit/page_fixture.h"
 
 namespace quon::config {
 namespace {

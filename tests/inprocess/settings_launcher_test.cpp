@@ -6,13 +6,13 @@
 #include <iterator>
 
 #include "mainwindow/main_form.h"
-#include "tests/support/box_watcher.h"
+#include "tests/support/message_box.h"
 #include "tests/unit/launcher_fixture.h"
 
 namespace quon {
 namespace {
 
-using test::BoxWatcher;
+using test::BoxAnswerer;
 using test::DuringModal;
 using test::ProgramFolderForTest;
 
@@ -48,7 +48,7 @@ TEST(SettingsLauncher, EachEntryPassesItsPageTheVersionAndTheConnectionState) {
     std::vector<std::string> expected;
     for (const Case& c : cases) {
         form.eng.countedOnline = c.online;
-        BoxWatcher boxes;
+        BoxAnswerer boxes;
         c.open();
         EXPECT_TRUE(boxes.Stop().empty()) << c.entry;
         EXPECT_FALSE(form.settingsBusy) << c.entry;
@@ -70,7 +70,7 @@ TEST(SettingsLauncher, AnOpenDialogKeepsEverySecondOpeningOut) {
         form.OpenSettings(pgInfo, true);
         PostMessageW(test::ThreadWindow(L"TStubSettings"), WM_CLOSE, 0, 0);
     }});
-    BoxWatcher boxes;
+    BoxAnswerer boxes;
     form.OpenSettings(pgOptions, true);
     EXPECT_TRUE(boxes.Stop().empty());
     EXPECT_EQ(steps.StepsRun(), 1u);
@@ -92,7 +92,7 @@ TEST(SettingsLauncher, MissingLibraryOrEntryWarnsOnlyFromTheMenu) {
         ProgramFolderForTest folder(TestName());
         if (c.installAsConfig) folder.Install("settings_plugin.dll", "config.dll");
         Tfrm_quonm form("");
-        BoxWatcher boxes;
+        BoxAnswerer boxes;
         if (c.fromMenu) form.sub_config->onClick(*form.sub_config);
         else form.OnDoubleClick();
         const auto seen = boxes.Stop();
@@ -115,7 +115,7 @@ TEST(SettingsLauncher, AFaultInsideTheLibraryIsCaughtAndReported) {
     form.opt.eventLogOn = true;
     int restarts = 0;
     form.startNewInstance = [&] { return ++restarts, true; };
-    BoxWatcher boxes;
+    BoxAnswerer boxes;
     form.OpenSettings(pgData, false);  // the fault box comes even when a missing library would be silent
     const auto seen = boxes.Stop();
     ASSERT_EQ(seen.size(), 1u);
@@ -141,7 +141,7 @@ TEST(PluginSettings, TheItemsFileNameIsLoadedWhateverItsCaption) {
     Tfrm_quonm form("");
     fw::MenuItem* item = form.sub_plugins->Add("", "&Probe & Co.dll");
     item->data = "Probe & Co.dll";
-    BoxWatcher boxes;
+    BoxAnswerer boxes;
     form.sub_pluginsClick(*item);
     EXPECT_TRUE(boxes.Stop().empty());
     EXPECT_EQ(folder.Calls("PLUGINS\\Probe & Co_calls.txt"),
@@ -164,7 +164,7 @@ TEST(PluginSettings, MissingModuleOrEntryWarnsAndAFaultOnlyBeeps) {
         Tfrm_quonm form("");
         fw::MenuItem* item = form.sub_plugins->Add("", "mod.dll");
         item->data = "mod.dll";
-        BoxWatcher boxes;
+        BoxAnswerer boxes;
         form.sub_pluginsClick(*item);
         const auto seen = boxes.Stop();
         ASSERT_EQ(seen.size(), c.box ? 1u : 0u) << c.what;
@@ -184,7 +184,7 @@ TEST(ExternalIndicator, WithoutTheModuleOrAfterAFaultTheItemStaysUnchecked) {
         if (std::string(mode) == "fault") folder.Install("Brastel.dll", "PLUGINS\\Brastel.dll");
         StubMode stubMode("QUON_STUB_INDICATOR", mode);
         Tfrm_quonm form("");
-        BoxWatcher boxes;
+        BoxAnswerer boxes;
         form.sub_floatingClick();
         EXPECT_TRUE(boxes.Stop().empty()) << mode;
         EXPECT_FALSE(form.sub_floating->checked) << mode;

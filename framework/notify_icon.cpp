@@ -1,4 +1,4 @@
-#include "framework/cool_tray_icon.h"
+#include "framework/notify_icon.h"
 
 #include <algorithm>
 
@@ -31,9 +31,9 @@ unsigned ShiftState() {
 
 }  // namespace
 
-class TCoolTrayIcon::IconWindow : public Wnd {
+class NotifyIcon::IconWindow : public Wnd {
 public:
-    explicit IconWindow(TCoolTrayIcon& owner) : owner_(owner) {}
+    explicit IconWindow(NotifyIcon& owner) : owner_(owner) {}
 
 protected:
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override {
@@ -56,24 +56,24 @@ protected:
     }
 
 private:
-    TCoolTrayIcon& owner_;
+    NotifyIcon& owner_;
 };
 
 namespace {
-TCoolTrayIcon::ShellCall& ShellForTests() {
-    static TCoolTrayIcon::ShellCall shell;
+NotifyIcon::ShellCall& ShellForTests() {
+    static NotifyIcon::ShellCall shell;
     return shell;
 }
 }  // namespace
 
-void TCoolTrayIcon::OverrideShellForTests(ShellCall shell) { ShellForTests() = std::move(shell); }
+void NotifyIcon::OverrideShellForTests(ShellCall shell) { ShellForTests() = std::move(shell); }
 
-UINT TCoolTrayIcon::TaskbarCreatedMessage() {
+UINT NotifyIcon::TaskbarCreatedMessage() {
     static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
     return message;
 }
 
-TrayClickLogic::Sink TCoolTrayIcon::MakeSink() {
+TrayClickLogic::Sink NotifyIcon::MakeSink() {
     static const unsigned kFlags[] = {kLeftButton, kRightButton, kMiddleButton};
     TrayClickLogic::Sink sink;
     sink.click = [this] { if (onClick) onClick(); };
@@ -95,7 +95,7 @@ TrayClickLogic::Sink TCoolTrayIcon::MakeSink() {
     return sink;
 }
 
-TCoolTrayIcon::TCoolTrayIcon(ShellCall shell, Clock clock)
+NotifyIcon::NotifyIcon(ShellCall shell, Clock clock)
     : shell_(shell               ? std::move(shell)
              : ShellForTests()   ? ShellForTests()
                                  : ShellCall([](DWORD m, NOTIFYICONDATAW& d) { return Shell_NotifyIconW(m, &d); })),
@@ -114,15 +114,15 @@ TCoolTrayIcon::TCoolTrayIcon(ShellCall shell, Clock clock)
     data_.uCallbackMessage = kTrayCallbackMessage;
 }
 
-TCoolTrayIcon::~TCoolTrayIcon() {
+NotifyIcon::~NotifyIcon() {
     SetIconVisible(false);
     clickTimer_.reset();
     if (icon_) DestroyIcon(icon_);
 }
 
-HWND TCoolTrayIcon::MessageWindow() const { return window_->Handle(); }
+HWND NotifyIcon::MessageWindow() const { return window_->Handle(); }
 
-TrayMouseEvent TCoolTrayIcon::MouseEvent(TrayButton button, unsigned buttonFlag) const {
+TrayMouseEvent NotifyIcon::MouseEvent(TrayButton button, unsigned buttonFlag) const {
     TrayMouseEvent e;
     e.button = button;
     e.shift = ShiftState() | buttonFlag;
@@ -130,61 +130,61 @@ TrayMouseEvent TCoolTrayIcon::MouseEvent(TrayButton button, unsigned buttonFlag)
     return e;
 }
 
-void TCoolTrayIcon::HandleCallback(UINT mouseMessage) { clicks_.HandleMouseMessage(mouseMessage); }
+void NotifyIcon::HandleCallback(UINT mouseMessage) { clicks_.HandleMouseMessage(mouseMessage); }
 
-void TCoolTrayIcon::SetIcon(HICON icon) {
+void NotifyIcon::SetIcon(HICON icon) {
     HICON copy = icon ? CopyIcon(icon) : nullptr;
     if (icon_) DestroyIcon(icon_);
     icon_ = copy;
     ModifyIcon();
 }
 
-void TCoolTrayIcon::SetHint(std::string hint) {
+void NotifyIcon::SetHint(std::string hint) {
     hint_ = std::move(hint);
     ModifyIcon();
 }
 
-void TCoolTrayIcon::SetShowHint(bool on) {
+void NotifyIcon::SetShowHint(bool on) {
     showHint_ = on;
     ModifyIcon();
 }
 
-void TCoolTrayIcon::SetEnabled(bool on) {
+void NotifyIcon::SetEnabled(bool on) {
     enabled_ = on;
     clicks_.enabled = on;
 }
 
-void TCoolTrayIcon::SetLeftPopup(bool on) { clicks_.leftPopup = on; }
+void NotifyIcon::SetLeftPopup(bool on) { clicks_.leftPopup = on; }
 
-void TCoolTrayIcon::InitIcon() {
+void NotifyIcon::InitIcon() {
     data_.hIcon = icon_;
     CopyField(data_.szTip, showHint_ ? hint_ : std::string(), kTipChars);
 }
 
-BOOL TCoolTrayIcon::Notify(DWORD message) { return shell_(message, data_); }
+BOOL NotifyIcon::Notify(DWORD message) { return shell_(message, data_); }
 
-bool TCoolTrayIcon::SetIconVisible(bool visible) { return visible ? ShowIcon() : HideIcon(); }
+bool NotifyIcon::SetIconVisible(bool visible) { return visible ? ShowIcon() : HideIcon(); }
 
-bool TCoolTrayIcon::ShowIcon() {
+bool NotifyIcon::ShowIcon() {
     iconVisible_ = true;
     InitIcon();
     // Without a taskbar this fails; the "TaskbarCreated" broadcast adds the icon later.
     return Notify(NIM_ADD) != FALSE;
 }
 
-bool TCoolTrayIcon::HideIcon() {
+bool NotifyIcon::HideIcon() {
     iconVisible_ = false;
     InitIcon();
     return Notify(NIM_DELETE) != FALSE;
 }
 
-bool TCoolTrayIcon::ModifyIcon() {
+bool NotifyIcon::ModifyIcon() {
     InitIcon();
     return Notify(NIM_MODIFY) != FALSE;
 }
 
-bool TCoolTrayIcon::ShowBalloonHint(const std::string& title, const std::string& text, BalloonHintIcon icon,
-                                    int timeoutSecs) {
+bool NotifyIcon::ShowBalloonHint(const std::string& title, const std::string& text, BalloonHintIcon icon,
+                                 int timeoutSecs) {
     if (!enabled_) return true;
     // An empty balloon first takes down one that is showing.
     data_.uFlags |= NIF_INFO;
@@ -201,7 +201,7 @@ bool TCoolTrayIcon::ShowBalloonHint(const std::string& title, const std::string&
     return ok;
 }
 
-void TCoolTrayIcon::PopupAtCursor() {
+void NotifyIcon::PopupAtCursor() {
     POINT at;
     if (!popupMenu || !popupMenu->autoPopup || !GetCursorPos(&at)) return;
     SetForegroundWindow(window_->Handle());

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/cool_tray_icon.h"
+#include "framework/notify_icon.h"
 #include "framework/text.h"
 
 namespace {
@@ -16,7 +16,7 @@ struct ShellLog {
     };
     std::vector<Call> calls;
     BOOL result = TRUE;
-    fw::TCoolTrayIcon::ShellCall Recorder() {
+    fw::NotifyIcon::ShellCall Recorder() {
         return [this](DWORD m, NOTIFYICONDATAW& d) {
             calls.push_back({m, d});
             return result;
@@ -29,7 +29,7 @@ std::wstring Field(const WCHAR* field) { return std::wstring(field); }
 
 TEST(TrayIconComponent, RecordIsThisBuildsStructureAddressedToAHiddenTopLevelWindow) {
     ShellLog shell;
-    fw::TCoolTrayIcon icon(shell.Recorder());
+    fw::NotifyIcon icon(shell.Recorder());
     ASSERT_TRUE(icon.ShowIcon());
     const NOTIFYICONDATAW& d = shell.Last().data;
     EXPECT_EQ(shell.Last().message, static_cast<DWORD>(NIM_ADD));
@@ -60,7 +60,7 @@ TEST(TrayIconComponent, TooltipIsCutTo127CharactersAndEmptyWithoutShowHint) {
     };
     for (const Case& c : cases) {
         ShellLog shell;
-        fw::TCoolTrayIcon icon(shell.Recorder());
+        fw::NotifyIcon icon(shell.Recorder());
         icon.SetShowHint(c.showHint);
         icon.SetHint(c.hint);
         ASSERT_FALSE(shell.calls.empty());
@@ -71,7 +71,7 @@ TEST(TrayIconComponent, TooltipIsCutTo127CharactersAndEmptyWithoutShowHint) {
 
 TEST(TrayIconComponent, BalloonTakesTheOldOneDownThenShowsTitleTextIconAndTimeout) {
     ShellLog shell;
-    fw::TCoolTrayIcon icon(shell.Recorder());
+    fw::NotifyIcon icon(shell.Recorder());
     icon.SetHint("Quon");
     shell.calls.clear();
     ASSERT_TRUE(icon.ShowBalloonHint("Quon Tollen II", "Интернет оффлайн", fw::BalloonHintIcon::Warning, 10));
@@ -95,7 +95,7 @@ TEST(TrayIconComponent, BalloonTakesTheOldOneDownThenShowsTitleTextIconAndTimeou
 
 TEST(TrayIconComponent, LongBalloonTextsAreCutToTheirFields) {
     ShellLog shell;
-    fw::TCoolTrayIcon icon(shell.Recorder());
+    fw::NotifyIcon icon(shell.Recorder());
     const std::string entry(256, 'e');
     const std::string text = "Интернет онлайн (" + entry + ")";
     ASSERT_TRUE(icon.ShowBalloonHint(std::string(100, 't'), text, fw::BalloonHintIcon::Info, 10));
@@ -108,7 +108,7 @@ TEST(TrayIconComponent, LongBalloonTextsAreCutToTheirFields) {
 
 TEST(TrayIconComponent, DisabledIconShowsNoBalloonAndIgnoresTheMouse) {
     ShellLog shell;
-    fw::TCoolTrayIcon icon(shell.Recorder());
+    fw::NotifyIcon icon(shell.Recorder());
     int events = 0;
     icon.onMouseDown = [&](const fw::TrayMouseEvent&) { ++events; };
     icon.onMouseMove = [&](const fw::TrayMouseEvent&) { ++events; };
@@ -123,7 +123,7 @@ TEST(TrayIconComponent, DisabledIconShowsNoBalloonAndIgnoresTheMouse) {
 
 TEST(TrayIconComponent, CallbackMessagesBecomeMouseEventsWithTheirButton) {
     ShellLog shell;
-    fw::TCoolTrayIcon icon(shell.Recorder());
+    fw::NotifyIcon icon(shell.Recorder());
     std::vector<std::string> log;
     icon.onMouseDown = [&](const fw::TrayMouseEvent& e) {
         log.push_back("down " + std::to_string(int(e.button)) + " " + std::to_string(e.shift & 0x38));
@@ -138,13 +138,13 @@ TEST(TrayIconComponent, CallbackMessagesBecomeMouseEventsWithTheirButton) {
 TEST(TrayIconComponent, TaskbarCreatedAddsTheIconAgainOnlyWhileVisible) {
     ShellLog shell;
     shell.result = FALSE;  // no taskbar yet: the first add fails and that is not an error
-    fw::TCoolTrayIcon icon(shell.Recorder());
+    fw::NotifyIcon icon(shell.Recorder());
     icon.SetHint("Quon Tollen II");
     EXPECT_FALSE(icon.ShowIcon());
     EXPECT_TRUE(icon.IconVisible());
     shell.result = TRUE;
     shell.calls.clear();
-    SendMessageW(icon.MessageWindow(), fw::TCoolTrayIcon::TaskbarCreatedMessage(), 0, 0);
+    SendMessageW(icon.MessageWindow(), fw::NotifyIcon::TaskbarCreatedMessage(), 0, 0);
     ASSERT_EQ(shell.calls.size(), 1u);
     EXPECT_EQ(shell.Last().message, static_cast<DWORD>(NIM_ADD));
     EXPECT_EQ(Field(shell.Last().data.szTip), L"Quon Tollen II");
@@ -152,13 +152,13 @@ TEST(TrayIconComponent, TaskbarCreatedAddsTheIconAgainOnlyWhileVisible) {
     icon.SetIconVisible(false);
     EXPECT_EQ(shell.Last().message, static_cast<DWORD>(NIM_DELETE));
     shell.calls.clear();
-    SendMessageW(icon.MessageWindow(), fw::TCoolTrayIcon::TaskbarCreatedMessage(), 0, 0);
+    SendMessageW(icon.MessageWindow(), fw::NotifyIcon::TaskbarCreatedMessage(), 0, 0);
     EXPECT_TRUE(shell.calls.empty());
 }
 
 TEST(TrayIconComponent, KeepsItsOwnCopyOfTheIcon) {
     ShellLog shell;
-    fw::TCoolTrayIcon icon(shell.Recorder());
+    fw::NotifyIcon icon(shell.Recorder());
     HICON mine = CopyIcon(LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_INFORMATION)));
     ASSERT_NE(mine, nullptr);
     icon.SetIcon(mine);

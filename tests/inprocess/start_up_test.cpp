@@ -7,40 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/value_forms.h"
-#include "framework/application.h"
-#include "framework/program_folder.h"
 #include "mainwindow/main_form.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/meter_session.h"
-#include "tests/support/box_answerer.h"
+#include "tests/inprocess/started_meter.h"
 
 namespace {
 
-class StartUp : public ::testing::Test {
+class StartUp : public quon::test::StartedMeter {
 protected:
-    rig::TestFolder dir;
-    rig::RasDouble ras{dir};
-    std::unique_ptr<quon::Tfrm_quonm> form;
-
-    void SetUp() override {
-        fw::Application::Initialize();
-        fw::OverrideProgramFolderForTests(dir.PathA());
-    }
-    void TearDown() override {
-        form.reset();
-        fw::OverrideProgramFolderForTests("");
-    }
-    // Creates the window, which runs the whole start; boxes it shows are answered and kept.
-    std::vector<std::string> Start(const std::string& data = "") {
-        dir.WriteData(data);
-        quon::test::BoxAnswerer boxes;
-        form = std::make_unique<quon::Tfrm_quonm>("");
-        EXPECT_TRUE(form->CreateForm());
-        return boxes.Texts();
-    }
     static std::vector<std::string> Captions(const fw::MenuItem& menu) {
         std::vector<std::string> out;
         for (const auto& item : menu.items) out.push_back(item->caption);

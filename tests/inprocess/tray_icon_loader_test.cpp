@@ -4,15 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <mutex>
-#include <thread>
-
-#include "framework/program_folder.h"
 #include "mainwindow/main_form.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/harness_tray.h"
 #include "tests/support/message_box.h"
+#include "tests/support/program_folder_override.h"
 
 namespace {
 
@@ -23,41 +19,7 @@ const char kBrokenBox[] =
     "внимание! произошла ошибка во время\nзагрузки одного или нескольких файлов\n"
     "пользовательского набора иконок состояния...\nсейчас будет загружен базовый набор иконок...";
 
-// Answers every message box of this process with OK and keeps their texts and flags.
-class BoxAnswerer {
-public:
-    BoxAnswerer() : thread_([this] { Loop(); }) {}
-    ~BoxAnswerer() {
-        stop_ = true;
-        thread_.join();
-    }
-    std::vector<quon::test::MessageBoxInfo> Boxes() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return boxes_;
-    }
-
-private:
-    void Loop() {
-        while (!stop_) {
-            for (const quon::test::MessageBoxInfo& box : quon::test::MessageBoxesOf(GetCurrentProcessId())) {
-                if (box.text.empty()) continue;  // not filled in yet
-                {
-                    std::lock_guard<std::mutex> lock(mutex_);
-                    boxes_.push_back(box);
-                }
-                quon::test::AnswerMessageBox(box, IDOK);
-                // Wait for it to go before looking again, so that one box is counted once.
-                for (int i = 0; i < 500 && IsWindow(box.window) && IsWindowVisible(box.window); ++i) Sleep(10);
-            }
-            Sleep(10);
-        }
-    }
-    std::atomic<bool> stop_{false};
-    std::mutex mutex_;
-    std::vector<quon::test::MessageBoxInfo> boxes_;
-    std::thread thread_;
-};
-
+using quon::test::BoxAnswerer;
 using rig::IconBodyColour;
 
 // Body colours of the two sets (assets/draw_tray_icons.sh).
@@ -68,14 +30,12 @@ const COLORREF kFileOffline = RGB(80, 80, 80), kFileIdle = RGB(30, 120, 100), kF
 
 // The form's icon talks to nobody: these tests are about its pictures only.
 struct NoShell {
-    NoShell() { fw::TCoolTrayIcon::OverrideShellForTests([](DWORD, NOTIFYICONDATAW&) { return TRUE; }); }
-    ~NoShell() { fw::TCoolTrayIcon::OverrideShellForTests({}); }
+    NoShell() { fw::NotifyIcon::OverrideShellForTests([](DWORD, NOTIFYICONDATAW&) { return TRUE; }); }
+    ~NoShell() { fw::NotifyIcon::OverrideShellForTests({}); }
 };
 
 class TrayIconLoader : public ::testing::Test {
 protected:
-    void SetUp() override { fw::OverrideProgramFolderForTests(dir.PathA()); }
-
     std::vector<COLORREF> Colours() const {
         std::vector<COLORREF> c;
         for (int i = 0; i < quon::kTraySlotCount; ++i) c.push_back(IconBodyColour(form.trayIcons.Get(i)));
@@ -85,6 +45,7 @@ protected:
 
     NoShell noShell;  // before the form
     rig::TestFolder dir;
+    quon::test::ProgramFolderOverride programFolder{dir.PathA()};
     quon::Tfrm_quonm form{""};
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// TCoolTrayIcon: one icon in the taskbar's notification area with its tooltip, balloons, mouse events
+// NotifyIcon: one icon in the taskbar's notification area with its tooltip, balloons, mouse events
 // and the pop-up menu at the cursor. It owns a hidden top-level window that receives the shell's
 // callback messages and the "TaskbarCreated" broadcast, after which a visible icon is added again.
 // Texts are code page 1251; the shell is spoken to through the wide API.
@@ -34,16 +34,16 @@ constexpr UINT kTrayCallbackMessage = 2048;
 constexpr UINT kTrayIconId = 1;
 constexpr size_t kTipChars = 127, kBalloonTitleChars = 63, kBalloonTextChars = 255;
 
-class TCoolTrayIcon {
+class NotifyIcon {
 public:
     // The shell call; a test replaces it to see what the shell would be told.
     using ShellCall = std::function<BOOL(DWORD message, NOTIFYICONDATAW& data)>;
     using Clock = TrayClickLogic::Clock;
 
-    explicit TCoolTrayIcon(ShellCall shell = {}, Clock clock = {});
-    ~TCoolTrayIcon();  // takes the icon out of the notification area
-    TCoolTrayIcon(const TCoolTrayIcon&) = delete;
-    TCoolTrayIcon& operator=(const TCoolTrayIcon&) = delete;
+    explicit NotifyIcon(ShellCall shell = {}, Clock clock = {});
+    ~NotifyIcon();  // takes the icon out of the notification area
+    NotifyIcon(const NotifyIcon&) = delete;
+    NotifyIcon& operator=(const NotifyIcon&) = delete;
 
     // The icon shown; a copy is kept, so the caller may destroy its own at any time.
     void SetIcon(HICON icon);

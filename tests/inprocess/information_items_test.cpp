@@ -3,7 +3,6 @@
 
 #include "engine/quick_statistics.h"
 #include "mainwindow/main_form.h"
-#include "tests/support/box_watcher.h"
 #include "tests/support/dialog_windows.h"
 #include "tests/support/message_box.h"
 #include "tests/unit/launcher_fixture.h"
@@ -70,7 +69,7 @@ TEST(InformationItems, MissingFilesOfferTheirDownload) {
          "желаете ли Вы скачать его с сайта программы сейчас?"},
     };
     for (const Case& c : cases) {
-        test::BoxWatcher boxes(IDNO);  // No opens nothing
+        test::BoxAnswerer boxes(IDNO);  // No opens nothing
         c.click();
         const auto seen = boxes.Stop();
         ASSERT_EQ(seen.size(), 1u) << c.item;

@@ -2,12 +2,12 @@
 // the menu item to RasDialA and back through the notifications.
 #include <gtest/gtest.h>
 
-#include "framework/program_folder.h"
 #include "framework/text.h"
 #include "mainwindow/dial_up.h"
 #include "mainwindow/login_box.h"
 #include "mainwindow/main_form.h"
 #include "tests/e2e/harness.h"
+#include "tests/support/program_folder_override.h"
 #include "tests/unit/launcher_fixture.h"
 
 namespace quon {
@@ -34,7 +34,7 @@ TEST(DiallingWithTheRasDouble, SavedOrTypedCredentialsReachRasDialAndFailuresAre
     rig::TestFolder dir;
     rig::RasDouble ras(dir);
     ASSERT_NE(ras.Proc<void()>("FakeRas_IsFake"), nullptr);
-    fw::OverrideProgramFolderForTests(dir.PathA());
+    test::ProgramFolderOverride programFolder(dir.PathA());
     for (const Case& c : cases) {
         dir.ResetRasState();
         const size_t dialsBefore = dir.RasCalls("RasDialA").size();
@@ -70,7 +70,6 @@ TEST(DiallingWithTheRasDouble, SavedOrTypedCredentialsReachRasDialAndFailuresAre
         EXPECT_TRUE(test::PumpUntil([] { return DialsInProgress() == 0; })) << c.what;
         EXPECT_EQ(dir.RasCalls("RasHangUpA").size() - hangUpsBefore, c.hungUp ? 1u : 0u) << c.what;
     }
-    fw::OverrideProgramFolderForTests("");
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "framework/program_folder.h"
 #include "framework/text.h"
 #include "mainwindow/main_form.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/harness_tray.h"
+#include "tests/support/program_folder_override.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using rig::TrayCall;
 class RecordedShell {
 public:
     RecordedShell() {
-        fw::TCoolTrayIcon::OverrideShellForTests([this](DWORD message, NOTIFYICONDATAW& d) {
+        fw::NotifyIcon::OverrideShellForTests([this](DWORD message, NOTIFYICONDATAW& d) {
             TrayCall c;
             c.message = message;
             c.window = d.hWnd;
@@ -39,7 +39,7 @@ public:
             return TRUE;
         });
     }
-    ~RecordedShell() { fw::TCoolTrayIcon::OverrideShellForTests({}); }
+    ~RecordedShell() { fw::NotifyIcon::OverrideShellForTests({}); }
     std::vector<TrayCall> Calls() const { return calls_; }
     size_t Count() const { return calls_.size(); }
     void Clear() { calls_.clear(); }
@@ -62,7 +62,6 @@ private:
 class TrayHandlers : public ::testing::Test {
 protected:
     void SetUp() override {
-        fw::OverrideProgramFolderForTests(dir.PathA());
         ASSERT_TRUE(form.LoadTrayIcons("default", false));
         form.InitTrayIcon();
     }
@@ -74,6 +73,7 @@ protected:
 
     RecordedShell tray;  // before the form, so that its icon speaks to it
     rig::TestFolder dir;
+    quon::test::ProgramFolderOverride programFolder{dir.PathA()};
     quon::Tfrm_quonm form{""};
 };
 

@@ -9,10 +9,6 @@
 namespace fw {
 namespace {
 
-bool SameForm(const LOGFONTW& a, const LOGFONTW& b) {
-    return std::memcmp(&a, &b, offsetof(LOGFONTW, lfFaceName)) == 0 && lstrcmpW(a.lfFaceName, b.lfFaceName) == 0;
-}
-
 struct MadeFont {
     LOGFONTW at96;
     int dpi;
@@ -35,6 +31,10 @@ int CellHeight(HFONT font) { return FontMetrics(font).tmHeight; }
 bool Scalable(HFONT font) { return (FontMetrics(font).tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) != 0; }
 
 }  // namespace
+
+bool SameForm(const LOGFONTW& a, const LOGFONTW& b) {
+    return std::memcmp(&a, &b, offsetof(LOGFONTW, lfFaceName)) == 0 && lstrcmpiW(a.lfFaceName, b.lfFaceName) == 0;
+}
 
 TEXTMETRICW FontMetrics(HFONT font) {
     HDC dc = GetDC(nullptr);

@@ -15,6 +15,9 @@ LOGFONTW FontAt96(const wchar_t* face, int height, int weight = FW_NORMAL, BYTE 
 // long as it lives.
 HFONT ScaledFont(const LOGFONTW& at96, int dpi);
 
+// Whether two LOGFONTs describe the same font.
+bool SameForm(const LOGFONTW& a, const LOGFONTW& b);
+
 // The metrics of a font as it is made (a face may be replaced, a bitmap font comes in a few sizes only).
 TEXTMETRICW FontMetrics(HFONT font);
 

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "framework/dialog_template.h"
 #include "framework/display_scale.h"
@@ -36,8 +35,7 @@ RECT PlaceInParent(HWND window) {
 bool SameFont(HFONT shown, HFONT wanted) {
     if (shown == wanted) return true;
     LOGFONTW a{}, b{};
-    if (!shown || !GetObjectW(shown, sizeof a, &a) || !GetObjectW(wanted, sizeof b, &b)) return false;
-    return std::memcmp(&a, &b, offsetof(LOGFONTW, lfFaceName)) == 0 && lstrcmpiW(a.lfFaceName, b.lfFaceName) == 0;
+    return shown && GetObjectW(shown, sizeof a, &a) && GetObjectW(wanted, sizeof b, &b) && SameForm(a, b);
 }
 
 // A window's font, unless it already shows one of that form (so that a layout at 96 dpi leaves a template's
@@ -108,6 +106,7 @@ ScaledLayout::Entry* ScaledLayout::EntryOf(HWND window) {
     if (!window || !root_) return nullptr;
     auto found = index_.find(window);
     if (found != index_.end()) return &entries_[found->second];
+    holders_.insert(GetAncestor(window, GA_PARENT));
     index_[window] = entries_.size();
     entries_.push_back({window, {}, std::nullopt});
     return &entries_.back();
@@ -121,6 +120,7 @@ void ScaledLayout::Place(HWND window, const RECT& at96) {
     if (!window) return;
     Record(window, at96);
     PutInPlace(window, at96);
+    if (!holders_.count(window)) return;
     // What lies inside it keeps its place in the root's pixels.
     HWND desktop = GetDesktopWindow();
     for (const Entry& e : entries_)

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace fw {
@@ -85,6 +86,7 @@ private:
     int dpi_ = 96;
     std::vector<Entry> entries_;  // in the order recorded: a buddy before its up-down
     std::unordered_map<HWND, size_t> index_;
+    std::unordered_set<HWND> holders_;  // the parents of recorded windows
     std::map<HWND, TemplateScale> templates_;
     std::vector<std::pair<HWND, std::function<void(const ScaledLayout&)>>> onScale_;
 };

@@ -7,7 +7,7 @@
 #include "controls/resource_ids.h"
 #include "controls/system_locale.h"
 #include "framework/text.h"
-#include "framework/window_dpi.h"
+#include "framework/display_scale.h"
 
 namespace controls {
 namespace {

@@ -3,7 +3,7 @@
 #include "controls/calendar_view.h"
 #include "controls/registry.h"
 #include "controls/system_locale.h"
-#include "framework/window_dpi.h"
+#include "framework/display_scale.h"
 
 namespace controls {
 namespace {

@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "framework/scaled_layout.h"
 
 namespace fw {
 
 Dialog::~Dialog() { Destroy(); }
 
 bool Dialog::CreateChild(HINSTANCE module, int templateId, HWND parent) {
+    module_ = module;
+    templateId_ = templateId;
     return CreateDialogParamW(module, MAKEINTRESOURCEW(templateId), parent, &Dialog::Proc,
                               reinterpret_cast<LPARAM>(this)) != nullptr;
 }
@@ -130,6 +133,7 @@ INT_PTR Dialog::Route(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
     handled = true;
     switch (msg) {
         case WM_INITDIALOG:
+            if (ScaledLayout* layout = ScaledLayout::Of(hwnd_)) layout->AddTemplate(hwnd_, module_, templateId_);
             OnInitDialog();
             return TRUE;
         case WM_COMMAND: {

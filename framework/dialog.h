@@ -24,6 +24,8 @@ public:
     virtual ~Dialog();
 
     // A child dialog (a page) from a template with DS_CONTROL | WS_CHILD, created hidden inside parent.
+    // Inside a window with a ScaledLayout, the template's controls are recorded in that layout and put
+    // at its scale before OnInitDialog.
     bool CreateChild(HINSTANCE module, int templateId, HWND parent);
     // A top-level dialog without owner; RunModal then runs it until End().
     bool CreateTopLevel(HINSTANCE module, int templateId);
@@ -96,6 +98,8 @@ private:
     void LearnItems();
 
     HWND hwnd_ = nullptr;
+    HINSTANCE module_ = nullptr;
+    int templateId_ = 0;
     bool modalEnded_ = false;
     bool inModalLoop_ = false;
     std::map<std::pair<int, UINT>, std::function<void()>> commands_;

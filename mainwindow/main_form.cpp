@@ -4,7 +4,7 @@
 
 #include "framework/application.h"
 #include "framework/menu.h"
-#include "framework/window_dpi.h"
+#include "framework/display_scale.h"
 #include "mainwindow/picture_cache.h"
 
 namespace quon {
@@ -106,7 +106,7 @@ LRESULT Tfrm_quonm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             if (FacePlace(SkinElement::State).Contains(client.x, client.y)) sub_quickClick();
             else OnDoubleClick();
             return 0;
-        case fw::kWmDpiChanged:
+        case WM_DPICHANGED:
             if (lp) OnDpiChanged(LOWORD(wp), *reinterpret_cast<const RECT*>(lp));
             return 0;
         case WM_MOUSEWHEEL:

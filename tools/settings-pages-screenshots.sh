@@ -7,6 +7,8 @@
 # settings-page-<n>.png, settings-page-3-period.png, and the same with "-online" before ".png".
 # Usage: tools/settings-pages-screenshots.sh [page ...]   (pages by their section button, 0..5; default all)
 # It runs in the Wine seat of its own virtual display and stops that seat's server at the end.
+# With QUON_WINE_DPI=120, 144 or 192 the program runs at 125, 150 or 200 % display scale, in the Wine
+# seat of that scale and on its screen, and the pictures land in build/screenshots/dpi<D>/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$here/build}"
@@ -27,8 +29,22 @@ pages=("$@")
 "$build/wine-run.sh" --stop 2>/dev/null || true
 run="$build/screenshots/program"
 out="$build/screenshots"
+dpi=${QUON_WINE_DPI:-96}
+[ "$dpi" != 96 ] && out="$out/dpi$dpi"
 mkdir -p "$out"
-read -r width height < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+# A length of the dialog at 96 dpi, on the screen at the run's scale.
+px() { echo $(($1 * dpi / 96)); }
+
+# At another scale than 100 % the program runs in a seat of that scale with an X display of its own
+# (the first free seat, which the program started next takes); the pictures are taken on that display.
+use_display_of() {
+  local seat=$1
+  for _ in $(seq 1 100); do
+    [ -s "$seat/xvfb.display" ] && DISPLAY=":$(tr -dc 0-9 <"$seat/xvfb.display")" && xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  export DISPLAY
+}
 
 # One opening of the dialog from a fresh copy of the program folder; $1 is "offline" or "online".
 shoot() {
@@ -71,8 +87,11 @@ shoot() {
     overrides="$overrides;rasapi32=n,b"
   fi
 
+  local seat=
+  [ "$dpi" != 96 ] && seat=$(dirname "$("$build/wine-run.sh" --prefix)")
   WINEDLLOVERRIDES="$overrides" "$build/wine-run.sh" "$run/quonmain.exe" &
   meter=$!
+  [ -n "$seat" ] && use_display_of "$seat"
   if [ "$state" = online ]; then
     # The dialog takes the meter's state as it opens: wait until the meter has polled the connection.
     for _ in $(seq 1 50); do
@@ -81,11 +100,16 @@ shoot() {
     done
     sleep 2
   fi
-  # A double click on the plain face of the built-in theme opens the settings; the meter may still be
-  # starting (its window fades in), so the click is repeated until the dialog is there.
+  # A double click on the plain face of the built-in theme (60, 22 of its 160 x 74 pixels) opens the
+  # settings; the meter may still be starting (its window fades in), so the click is repeated until the
+  # dialog is there.
   for _ in $(seq 1 10); do
     sleep 2
-    xdotool mousemove $((width - 200 + 60)) $((height - 100 + 22)) click --repeat 2 --delay 80 1
+    local face
+    face=$(xdotool search --name '^Quon Tollen II$' 2>/dev/null | head -n 1 || true)
+    [ -n "$face" ] || continue
+    eval "$(xdotool getwindowgeometry --shell "$face")"
+    xdotool mousemove $((X + WIDTH * 60 / 160)) $((Y + HEIGHT * 22 / 74)) click --repeat 2 --delay 80 1
     for _ in $(seq 1 15); do
       dialog="$(xdotool search --name 'Quon Tollen II .::.' 2>/dev/null | head -n 1 || true)"
       [ -n "$dialog" ] && break 2
@@ -96,15 +120,16 @@ shoot() {
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$dialog")"   # X, Y, WIDTH, HEIGHT of the client area
   # The section buttons: 78 x 20 dialog units from (6, 10), one every 24 units; a dialog unit is 1.5
-  # pixels across and 1.625 down (the 700 x 450 client area holds 467 x 277 units). The pages start at
-  # (144, 57); on the data page the period's button lies 436 pixels right of that and 194 down.
+  # pixels across and 1.625 down at 96 dpi (the 700 x 450 client area holds 467 x 277 units). The pages
+  # start at (144, 57); on the data page the period's button lies 436 pixels right of that and 194 down.
+  # Everything is that many pixels at 96 dpi, grown by the scale.
   for page in "${pages[@]}"; do
-    xdotool mousemove $((X + 67)) $((Y + (20 + 24 * page) * 13 / 8)) click 1
+    xdotool mousemove $((X + $(px 67))) $((Y + $(px $(((20 + 24 * page) * 13 / 8))))) click 1
     sleep 1
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$out/settings-page-$page$suffix.png"
     echo "screenshots: $out/settings-page-$page$suffix.png"
     if [ "$page" = 3 ]; then
-      xdotool mousemove $((X + 144 + 436 + 50)) $((Y + 57 + 194 + 9)) click 1
+      xdotool mousemove $((X + $(px $((144 + 436 + 50))))) $((Y + $(px $((57 + 194 + 9))))) click 1
       sleep 1.5
       import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$out/settings-page-3-period$suffix.png"
       echo "screenshots: $out/settings-page-3-period$suffix.png"

@@ -5,7 +5,9 @@
 
 
 #include "config/dialog/frame_ids.h"
+#include "config/pages/common/page_controls.h"
 #include "engine/settings_pages.h"
+#include "framework/display_scale.h"
 #include "framework/message_box.h"
 #include "framework/program_folder.h"
 #include "framework/text.h"
@@ -29,8 +31,7 @@ constexpr PageEntry kPages[] = {
     {pgStatistics, IDC_BTN_STAT, ">>> ТАБЛИЦА  СТАТИСТИКИ"},
 };
 
-constexpr int kClientWidth = 700;
-constexpr int kClientHeight = 450;
+constexpr SIZE kClientAt96{700, 450};
 
 }  // namespace
 
@@ -98,13 +99,16 @@ SettingsPage* Tfrm_quons::PageAt(int page) {
 }
 
 void Tfrm_quons::OnInitDialog() {
-    // The client area is fixed in pixels, whatever the dialog font makes of the template's units.
-    RECT frame{0, 0, kClientWidth, kClientHeight};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    SetWindowPos(Handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Everything in the dialog is laid out at 96 dpi and shown at the scale of its monitor: the client area
+    // is 700 x 450 pixels at 96 dpi, whatever the dialog font makes of the template's units.
+    layout_.Attach(Handle());
+    layout_.AddTemplate(Handle(), resources_, IDD_QUONS);
+    const RECT frame = fw::WindowRectForClient({layout_.Px(kClientAt96.cx), layout_.Px(kClientAt96.cy)},
+                                               static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
+                                               static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), layout_.Dpi());
+    SetWindowPos(Handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - frame.right) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - frame.bottom) / 2, frame.right, frame.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 
     for (const PageEntry& entry : kPages) {
         const int id = entry.button;
@@ -127,31 +131,22 @@ void Tfrm_quons::OnInitDialog() {
     accelerators_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
 }
 
+// Each page fills the contents group, above it: its content is laid out at 96 dpi for the place the group
+// gives it there, and grows with it.
 void Tfrm_quons::PlacePages() {
-    RECT area;
-    GetWindowRect(Item(IDC_GRP_CONTENTS), &area);
-    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&area), 2);
+    RECT area = layout_.At96(Item(IDC_GRP_CONTENTS));
     InflateRect(&area, -6, -6);
     area.top += 6;  // below the group's frame line
-    for (int page : {pgOptions, pgInterface, pgEvents, pgData, pgLog, pgInfo, pgStatistics})
-        SetWindowPos(PageAt(page)->Handle(), HWND_TOP, area.left, area.top, area.right - area.left,
-                     area.bottom - area.top, SWP_NOACTIVATE);
+    for (int page : {pgOptions, pgInterface, pgEvents, pgData, pgLog, pgInfo, pgStatistics}) {
+        HWND window = PageAt(page)->Handle();
+        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        layout_.Place(window, area);
+    }
 }
 
 void Tfrm_quons::FormCreate() {
     Dialog::SetTag(IDC_BTN_OPTIONS, 0);
-    LOGFONTW font{};
-    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
-    GetObjectW(dialogFont ? static_cast<HGDIOBJ>(dialogFont) : GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
-    font.lfWeight = FW_BOLD;
-    boldFont_ = CreateFontIndirectW(&font);
-    LOGFONTW hint{};
-    hint.lfHeight = -11;
-    hint.lfWeight = FW_NORMAL;
-    hint.lfCharSet = RUSSIAN_CHARSET;
-    lstrcpynW(hint.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
-    hintFont_ = CreateFontIndirectW(&hint);
-    SendMessageW(Item(IDC_HINT_TEXT), WM_SETFONT, reinterpret_cast<WPARAM>(hintFont_), FALSE);
+    layout_.SetFont(Item(IDC_HINT_TEXT), PageFontAt96());  // "MS Sans Serif", 11 pixels at 96 dpi
     SelectPage(pgOptions);
     UseHandOverLinks();
 
@@ -173,9 +168,10 @@ void Tfrm_quons::UseHandOverLinks() {
 }
 
 void Tfrm_quons::SelectPage(int page) {
+    LOGFONTW font = layout_.TemplateFontAt96(Handle());
     for (const PageEntry& entry : kPages) {
-        HFONT font = entry.page == page ? boldFont_ : reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
-        SendMessageW(Item(entry.button), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        font.lfWeight = entry.page == page ? FW_BOLD : FW_NORMAL;
+        layout_.SetFont(Item(entry.button), font);
     }
     if (const char* header = PageHeader(page)) SetText(IDC_TXT_NAME, header);
     if (page >= 0 && page <= 7) {
@@ -200,8 +196,6 @@ void Tfrm_quons::ShowModal() {
 
 void Tfrm_quons::ReleaseResources() {
     if (accelerators_) DestroyAcceleratorTable(accelerators_), accelerators_ = nullptr;
-    if (boldFont_) DeleteObject(boldFont_), boldFont_ = nullptr;
-    if (hintFont_) DeleteObject(hintFont_), hintFont_ = nullptr;
     linkCursor_.Release();
 }
 
@@ -226,6 +220,13 @@ bool Tfrm_quons::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, INT_PTR& result) 
         case WM_CLOSE:
             btn_cancelClick();
             return true;
+        case WM_DPICHANGED: {  // moved to a monitor of another scale: that scale, in the place Windows suggests
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lp);
+            layout_.Rescale(LOWORD(wp));
+            SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            return true;
+        }
         case WM_DESTROY:
             KillTimer(Handle(), kBlinkTimer);
             KillTimer(Handle(), kHideTimer);

@@ -19,6 +19,7 @@
 #include "config/pages/options/page_options.h"
 #include "config/pages/stats/page_stats.h"
 #include "framework/dialog.h"
+#include "framework/scaled_layout.h"
 
 namespace quon::config {
 
@@ -131,12 +132,11 @@ private:
     void ReleaseResources();
 
     HINSTANCE resources_;
+    fw::ScaledLayout layout_;  // every window of the dialog, drawn at 96 dpi, at the scale of its monitor
     bool lastSaveFailed_ = false;
     bool pluginListUnsaved_ = false;  // the last completed save could not write plugins.qif
     bool fillingPages_ = false;
     int pageIndex_ = 0;
-    HFONT boldFont_ = nullptr;
-    HFONT hintFont_ = nullptr;
     HACCEL accelerators_ = nullptr;
     LinkCursor linkCursor_;
     COLORREF hintColour_;

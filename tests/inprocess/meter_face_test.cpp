@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "engine/face_scale.h"
-#include "framework/window_dpi.h"
+#include "framework/display_scale.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/skin_frame.h"
 #include "tests/inprocess/started_meter.h"
@@ -160,7 +160,7 @@ TEST_F(MeterFace, AChangeOfTheMonitorsScaleRedrawsTheFaceAndMovesTheMouseAreas) 
     // The system suggests a rectangle at the new scale; its top-left is where the window goes.
     RECT suggested{was.left - 40, was.top - 30, was.left - 40 + (was.right - was.left) * 3 / 2,
                    was.top - 30 + (was.bottom - was.top) * 3 / 2};
-    SendMessageW(form->Handle(), fw::kWmDpiChanged, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&suggested));
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&suggested));
 
     EXPECT_EQ(form->faceDpi, to);
     RECT now;

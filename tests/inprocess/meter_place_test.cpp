@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/face_scale.h"
-#include "framework/window_dpi.h"
+#include "framework/display_scale.h"
 #include "mainwindow/main_form.h"
 #include "tests/inprocess/started_meter.h"
 #include "tests/support/display_scale.h"
@@ -65,7 +65,7 @@ TEST_F(MeterPlace, AReloadAndAChangeOfTheMonitorsScaleKeepTheWholeFaceOnTheScree
     // To 200 %, the system suggesting the same top-left: the face, twice as large, would cross the right
     // and bottom edges there.
     const RECT suggested{r.left, r.top, r.left + 2 * (r.right - r.left), r.top + 2 * (r.bottom - r.top)};
-    SendMessageW(form->Handle(), fw::kWmDpiChanged, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
     r = Window();
     EXPECT_EQ(r.right - r.left, 320);
     EXPECT_EQ(r.right, screenWidth) << WhereIs(r);
@@ -83,7 +83,7 @@ TEST_F(MeterPlace, AReloadAndAChangeOfTheMonitorsScaleKeepTheWholeFaceOnTheScree
 
     // Back at 100 % where the face fits, the window goes back to the suggested place.
     const RECT back{screenWidth - 300, screenHeight - 200, screenWidth - 140, screenHeight - 126};
-    SendMessageW(form->Handle(), fw::kWmDpiChanged, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
     r = Window();
     EXPECT_EQ(r.left, back.left) << WhereIs(r);
     EXPECT_EQ(r.top, back.top) << WhereIs(r);

@@ -15,6 +15,7 @@
 #include "config/settings/read_settings.h"
 #include "config/settings/save_settings.h"
 #include "engine/ini_file_store.h"
+#include "framework/scaled_layout.h"
 #include "framework/wnd.h"
 #include "tests/support/program_folder_override.h"
 #include "tests/support/scratch_folder.h"
@@ -47,9 +48,17 @@ struct RecordingHost : PageHost {
     }
 };
 
+// The window holds its parts as the dialog does: laid out at 96 dpi and shown at the display's scale.
 class PageWindow : public fw::Wnd {
 public:
-    bool Open() { return Create(L"QuonPageTestWindow", 0, WS_POPUP | WS_VISIBLE, 0, 0, 560, 400, nullptr); }
+    bool Open() {
+        if (!Create(L"QuonPageTestWindow", 0, WS_POPUP | WS_VISIBLE, 0, 0, 560, 400, nullptr)) return false;
+        layout_.Attach(Handle());
+        return true;
+    }
+
+private:
+    fw::ScaledLayout layout_;
 };
 
 class PageTest : public ::testing::Test {

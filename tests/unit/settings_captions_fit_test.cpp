@@ -1,13 +1,17 @@
-// Every caption of the settings dialog can be read whole: on every page, offline and online, with the
-// accounting period folded and unfolded and with plug-in rows in the list, each static text, box, radio
-// button, push button, group caption, combo item and number field is measured with the control's own font
-// (a combo item also as the closed combo really paints it) against the room the control gives it, and no two captions run into each other. Every hint the dialog
-// can show fits the hint panel.
+// Every caption of the settings dialog can be read whole, at every display scale the seat of the test
+// gives it (100, 125, 150 and 200 %): on every page, offline and online, with the accounting period folded
+// and unfolded and with plug-in rows in the list, each static text, box, radio button, push button, group
+// caption, combo item and number field is measured with the control's own font (a combo item also as the
+// closed combo really paints it) against the room the control gives it, and no two captions run into each
+// other; every visible control lies wholly inside the client areas of its parents, every text grows with
+// the scale, and the dialog opens at the seat's scale inside the work area of its screen. Every hint the
+// dialog can show fits the hint panel.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,7 +117,7 @@ struct Caption {
 
 class CaptionCheck {
 public:
-    CaptionCheck(HWND dialog, std::string state) : dialog_(dialog), state_(std::move(state)) {}
+    CaptionCheck(HWND dialog, std::string state) : dialog_(dialog), state_(std::move(state)), dpi_(SeatDpi()) {}
 
     void Run() {
         EnumChildWindows(dialog_, [](HWND w, LPARAM self) { return reinterpret_cast<CaptionCheck*>(self)->Visit(w), TRUE; },
@@ -157,8 +161,48 @@ private:
         captions_.push_back({w, Name(w, text), r});
     }
 
+    // The control lies wholly inside the client area of each of its parents, up to the dialog's. Only a
+    // group box may run past the bottom: the data page's folding groups are cut there by their parts.
+    void Inside(HWND w) {
+        const RECT r = WindowOnScreen(w);
+        const bool group = IsClass(w, L"Button") && (GetWindowLongPtrW(w, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+        for (HWND p = GetParent(w); p; p = GetParent(p)) {
+            RECT room = ClientOnScreen(p), inside;
+            if (group) room.bottom = std::max(room.bottom, r.bottom);
+            IntersectRect(&inside, &room, &r);
+            if (!EqualRect(&inside, &r))
+                ADD_FAILURE() << state_ << ": " << Name(w, WindowText(w)) << " at " << r.left << "," << r.top << " - "
+                              << r.right << "," << r.bottom << " is cut by its parent " << Utf8(ClassOf(p)) << " "
+                              << GetDlgCtrlID(p) << " (" << room.left << "," << room.top << " - " << room.right << ","
+                              << room.bottom << ")";
+            if (p == dialog_) break;
+        }
+    }
+
+    // Every text of the dialog is 9 or 11 pixels high at 96 dpi and grows with the scale: at D dpi it is
+    // 9 or 11 times D/96 pixels high (within a pixel of rounding).
+    void TextGrows(HWND w) {
+        const bool showsText = IsClass(w, L"Static") ? !WindowText(w).empty()
+                               : IsClass(w, L"Button") ? !WindowText(w).empty()
+                                                        : IsClass(w, L"Edit") || IsClass(w, L"ComboBox") ||
+                                                              IsClass(w, L"ListBox") || IsClass(w, WC_LISTVIEWW) ||
+                                                              IsClass(w, L"TFilenameEdit") || IsClass(w, L"TDateEdit");
+        const int height = TextHeightOf(w);
+        if (!showsText && !height) return;
+        if (!height) {
+            ADD_FAILURE() << state_ << ": " << Name(w, WindowText(w)) << " shows its text in the system font";
+            return;
+        }
+        for (int at96 : {9, 11})
+            if (std::abs(height - MulDiv(at96, dpi_, 96)) <= 1) return;
+        ADD_FAILURE() << state_ << ": " << Name(w, WindowText(w)) << " shows its text " << height << " pixels high at "
+                      << dpi_ << " dpi, not " << MulDiv(9, dpi_, 96) << " or " << MulDiv(11, dpi_, 96);
+    }
+
     void Visit(HWND w) {
         if (!IsWindowVisible(w)) return;
+        Inside(w);
+        TextGrows(w);
         const LONG style = static_cast<LONG>(GetWindowLongPtrW(w, GWL_STYLE));
         RECT c;
         GetClientRect(w, &c);
@@ -247,6 +291,7 @@ private:
 
     HWND dialog_;
     std::string state_;
+    int dpi_;
     std::vector<Caption> captions_;
 };
 
@@ -271,12 +316,45 @@ void WriteSample(OpenDialog& d) {
     test::WriteIni(d.Plugins(), list);
 }
 
+// The screen of the seat: a 1920 x 1080 display at 125 and 150 %, a 3840 x 2160 one at 200 %.
+SIZE SeatScreen() {
+    switch (SeatDpi()) {
+        case 120:
+        case 144: return {1920, 1080};
+        case 192: return {3840, 2160};
+        default: return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    }
+}
+
+// The dialog opens at the seat's scale (so that a seat without its scale cannot pass for one), its client
+// area is 700 x 450 pixels grown by that scale, and the whole window lies inside the work area.
+void ExpectOpenedAtTheSeatsScale(HWND dialog) {
+    const int dpi = SeatDpi();
+    ASSERT_EQ(ScreenDpi(), dpi) << "the process does not run at the scale of its seat";
+    ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), SeatScreen().cx);
+    ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), SeatScreen().cy);
+    RECT client;
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right, MulDiv(700, dpi, 96));
+    EXPECT_EQ(client.bottom, MulDiv(450, dpi, 96));
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT frame = WindowOnScreen(dialog);
+    RECT inside;
+    IntersectRect(&inside, &monitor.rcWork, &frame);
+    EXPECT_TRUE(EqualRect(&inside, &frame))
+        << "the dialog (" << frame.left << "," << frame.top << " - " << frame.right << "," << frame.bottom
+        << ") leaves the work area (" << monitor.rcWork.right << " x " << monitor.rcWork.bottom << ")";
+}
+
 TEST(SettingsDialogLayout, EveryCaptionFitsOnEveryPageInEveryState) {
     for (int lock : {0, 1, -1}) {
         OpenDialog d(TestName() + std::to_string(lock));
         WriteSample(d);
         d.Show(lock);
         ShowWindow(d.form.Handle(), SW_SHOWNOACTIVATE);
+        ASSERT_NO_FATAL_FAILURE(ExpectOpenedAtTheSeatsScale(d.form.Handle()));
         for (int page : {0, 1, 2, 3, 4, 5}) {
             d.form.SelectPage(page);
             Pump();
@@ -301,6 +379,7 @@ TEST(SettingsDialogLayout, EveryHintFitsThePanel) {
     WriteSample(d);
     d.Show(1);
     ShowWindow(d.form.Handle(), SW_SHOWNOACTIVATE);
+    ASSERT_NO_FATAL_FAILURE(ExpectOpenedAtTheSeatsScale(d.form.Handle()));
     HWND panel = d.form.Item(IDC_HINT_TEXT);
     RECT room;
     GetClientRect(panel, &room);

@@ -3,6 +3,7 @@
 // to the main window, boxes, help, the shell, the autostart entry) recorded instead of taken.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "config/pages/common/extended_edits.h"
 #include "config/dialog/settings_dialog.h"
+#include "framework/scaled_font.h"
 #include "tests/unit/launcher_fixture.h"
 #include "tests/unit/settings_fixture.h"
 
@@ -18,6 +20,29 @@ namespace quon::config {
 using test::ProgramFolderForTest;
 
 inline std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+// The display scale the test runs at: that of its Wine seat (QUON_WINE_DPI; 96 when unset).
+inline int SeatDpi() {
+    const char* dpi = std::getenv("QUON_WINE_DPI");
+    return dpi && *dpi ? std::atoi(dpi) : 96;
+}
+
+// The pixels per inch of the screen this process sees.
+inline int ScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// The height of the characters of a control's font as it is drawn (a bitmap font comes in a few sizes
+// only); 0 for a control without a font of its own.
+inline int TextHeightOf(HWND control) {
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    if (!font) return 0;
+    const TEXTMETRICW tm = fw::FontMetrics(font);
+    return tm.tmHeight - tm.tmInternalLeading;
+}
 
 inline std::string ProgramIcon(const char* name) {
     return (test::BinFolder().parent_path() / "program" / "icons" / "default" / name).string();

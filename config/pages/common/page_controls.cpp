@@ -6,37 +6,48 @@
 #include "controls/date_edit.h"
 #include "controls/filename_edit.h"
 #include "framework/program_folder.h"
-
+#include "framework/scaled_font.h"
 #include "framework/text.h"
 
 namespace quon::config {
 
-// The pages' fonts live as long as the library and are given back when it is unloaded.
-HFONT PageFontOf(int height, int weight, const wchar_t* face) {
-    struct Font {
-        HFONT handle;
-        ~Font() { DeleteObject(handle); }
-    };
-    static Font normal{nullptr}, bold{nullptr}, small{nullptr};
-    Font& slot = height < -10 ? (weight == FW_BOLD ? bold : normal) : small;
-    if (!slot.handle)
-        slot.handle = CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
-                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
-    return slot.handle;
+namespace {
+
+const LOGFONTW kPageFont = fw::FontAt96(L"MS Sans Serif", -11, FW_NORMAL, RUSSIAN_CHARSET);
+const LOGFONTW kPageBoldFont = fw::FontAt96(L"MS Sans Serif", -11, FW_BOLD, RUSSIAN_CHARSET);
+const LOGFONTW kPageSmallFont = fw::FontAt96(L"Tahoma", -9, FW_NORMAL, RUSSIAN_CHARSET);
+fw::ScaledLayout unscaled;  // for controls outside any laid-out window
+
+}  // namespace
+
+const LOGFONTW& PageFontAt96() { return kPageFont; }
+const LOGFONTW& PageBoldFontAt96() { return kPageBoldFont; }
+const LOGFONTW& PageSmallFontAt96() { return kPageSmallFont; }
+
+fw::ScaledLayout& LayoutOf(HWND window) {
+    fw::ScaledLayout* layout = fw::ScaledLayout::Of(window);
+    return layout ? *layout : unscaled;
 }
 
-HFONT PageFont() { return PageFontOf(-11, FW_NORMAL, L"MS Sans Serif"); }
-HFONT PageBoldFont() { return PageFontOf(-11, FW_BOLD, L"MS Sans Serif"); }
-HFONT PageSmallFont() { return PageFontOf(-9, FW_NORMAL, L"Tahoma"); }
+void UseFont(HWND control, const LOGFONTW& at96) { LayoutOf(control).SetFont(control, at96); }
+void UseSmallFont(HWND control) { UseFont(control, kPageSmallFont); }
+HFONT PageFontFor(HWND window) { return LayoutOf(window).Font(kPageFont); }
 
-void UseSmallFont(HWND control) { SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(PageSmallFont()), FALSE); }
+void ScaleFieldButton(HWND field, int width) {
+    LayoutOf(field).OnScale(field, [field, width](const fw::ScaledLayout& layout) {
+        SendMessageW(field, controls::CEM_SETBUTTONWIDTH, static_cast<WPARAM>(layout.Px(width)), 0);
+    });
+}
 
 HWND AddControl(HWND parent, const wchar_t* windowClass, const std::string& text, DWORD style, int x, int y, int w,
                 int h, int id, DWORD exStyle) {
-    HWND control = CreateWindowExW(exStyle, windowClass, fw::Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style, x, y,
-                                   w, h, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(PageFont()), FALSE);
+    fw::ScaledLayout& layout = LayoutOf(parent);
+    const RECT at96{x, y, x + w, y + h}, shown = layout.InParent(parent, at96);
+    HWND control = CreateWindowExW(exStyle, windowClass, fw::Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style,
+                                   shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top, parent,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    layout.Record(control, at96);
+    layout.SetFont(control, kPageFont);
     return control;
 }
 
@@ -70,10 +81,14 @@ HINSTANCE ThisModule() {
 }
 
 HWND AddExtendedEdit(HWND parent, const wchar_t* windowClass, DWORD style, int x, int y, int w, int h, int id) {
+    fw::ScaledLayout& layout = LayoutOf(parent);
+    const RECT at96{x, y, x + w, y + h}, shown = layout.InParent(parent, at96);
     HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | style,
-                                x, y, w, h, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(), nullptr);
+                                shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top, parent,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(), nullptr);
     if (!edit) return AddEdit(parent, "", x, y, w, h, id);
-    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(PageFont()), FALSE);
+    layout.Record(edit, at96);
+    layout.SetFont(edit, kPageFont);
     return edit;
 }
 
@@ -82,7 +97,7 @@ HWND AddExtendedEdit(HWND parent, const wchar_t* windowClass, DWORD style, int x
 HWND AddSoundFileEdit(HWND parent, int x, int y, int w, int h, int id) {
     // The edit gets its button, dropped files and a file dialog for wave files that starts in SKINS.
     HWND edit = AddExtendedEdit(parent, L"TFilenameEdit", controls::FES_ACCEPTFILES, x, y, w, h, id);
-    SendMessageW(edit, controls::CEM_SETBUTTONWIDTH, 18, 0);
+    ScaleFieldButton(edit, 18);
     if (controls::FilenameEdit* sound = controls::FilenameEditOf(edit)) {
         controls::FileDialogSettings& dialog = sound->Dialog();
         dialog.filter = "Аудио файлы формата wave|*.wav|Все файлы|*.*";
@@ -97,6 +112,7 @@ HWND AddSoundFileEdit(HWND parent, int x, int y, int w, int h, int id) {
 HWND AddDateEdit(HWND parent, int x, int y, int w, int h, int id) {
     HWND edit = AddExtendedEdit(parent, L"TDateEdit", controls::DES_FIXEDDMY, x, y, w, h, id);
     if (controls::DateEdit* date = controls::DateEditOf(edit)) {
+        ScaleFieldButton(edit, date->ButtonWidth());  // the field's own width, as it is at 96 dpi
         date->SetDialogTitle("Выбор даты...");
         date->SetCalendar(1, 1 << 0 | 1 << 6, RGB(255, 0, 0));  // Monday first; Sunday and Saturday red
     }

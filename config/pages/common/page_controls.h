@@ -1,19 +1,32 @@
 #pragma once
 // Thin helpers for the pages' child controls: created in code from a caption in code page 1251, read and
-// written through the wide API.
+// written through the wide API. Places and sizes are given as they are at 96 dpi: the dialog's layout
+// (found through the parent) records them and puts the controls at its scale, in fonts of that scale.
 #include <windows.h>
 
 #include <string>
 
 #include "framework/control_values.h"
+#include "framework/scaled_layout.h"
 
 namespace quon::config {
 
-HFONT PageFont();
-HFONT PageBoldFont();
-// The small font of captions that must fit narrow places.
-HFONT PageSmallFont();
+// The pages' fonts as they are at 96 dpi: the plain and the bold page font, and the small font of
+// captions that must fit narrow places.
+const LOGFONTW& PageFontAt96();
+const LOGFONTW& PageBoldFontAt96();
+const LOGFONTW& PageSmallFontAt96();
+
+// The layout that lays out `window`'s controls: the dialog's, or, outside any, one that puts them at
+// 96 dpi.
+fw::ScaledLayout& LayoutOf(HWND window);
+// Gives a control one of the pages' fonts at its layout's scale (and again at every new scale).
+void UseFont(HWND control, const LOGFONTW& at96);
 void UseSmallFont(HWND control);
+// The page font at the scale of `window`, for text a page draws itself.
+HFONT PageFontFor(HWND window);
+// The button of a file-name or date field, `width` pixels wide at 96 dpi, at the field's scale.
+void ScaleFieldButton(HWND field, int width);
 
 HWND AddControl(HWND parent, const wchar_t* windowClass, const std::string& text, DWORD style, int x, int y, int w,
                 int h, int id, DWORD exStyle = 0);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "config/pages/common/page_controls.h"
 #include "framework/wnd.h"
 
 namespace quon::config {
@@ -19,9 +20,16 @@ public:
     }
 
 protected:
+    // The part's place in `parent` as it is at 96 dpi; the layout puts it at its scale.
     bool CreatePart(const wchar_t* className, HWND parent, int x, int y, int w, int h) {
         className_ = className;
-        return Create(className, WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE, x, y, w, h, parent);
+        fw::ScaledLayout& layout = LayoutOf(parent);
+        const RECT at96{x, y, x + w, y + h}, shown = layout.InParent(parent, at96);
+        if (!Create(className, WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE, shown.left, shown.top,
+                    shown.right - shown.left, shown.bottom - shown.top, parent))
+            return false;
+        layout.Record(Handle(), at96);
+        return true;
     }
 
 private:

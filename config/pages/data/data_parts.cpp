@@ -1,5 +1,7 @@
 #include "config/pages/data/data_parts.h"
 
+#include "config/pages/common/page_controls.h"
+
 namespace quon::config {
 namespace {
 
@@ -23,8 +25,9 @@ bool DataParts::Create(HWND parent, int x, int y, int w, int h) {
 void DataParts::Place(int periodHeight) {
     const int periodTop = y_ + kStatisticsHeight + kGap;
     const int pluginsTop = periodTop + periodHeight + kGap;
-    SetWindowPos(period.Handle(), nullptr, x_, periodTop, w_, periodHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(plugins.Handle(), nullptr, x_, pluginsTop, w_, y_ + h_ - pluginsTop, SWP_NOZORDER | SWP_NOACTIVATE);
+    fw::ScaledLayout& layout = LayoutOf(period.Handle());
+    layout.Place(period.Handle(), {x_, periodTop, x_ + w_, periodTop + periodHeight});
+    layout.Place(plugins.Handle(), {x_, pluginsTop, x_ + w_, y_ + h_});
     RedrawWindow(period.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     RedrawWindow(plugins.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }

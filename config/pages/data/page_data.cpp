@@ -1,14 +1,15 @@
 #include "config/pages/data/page_data.h"
 
 #include "config/dialog/settings_dialog.h"
+#include "config/pages/common/page_controls.h"
 #include "engine/settings_pages.h"
 
 namespace quon::config {
 
 void PageData::OnInitDialog() {
-    RECT area;
-    GetClientRect(Handle(), &area);
-    parts_.Create(Handle(), 0, 0, area.right, area.bottom);
+    // The parts take the page's size at 96 dpi as its template gives it.
+    const RECT area = LayoutOf(Handle()).At96(Handle());
+    parts_.Create(Handle(), 0, 0, area.right - area.left, area.bottom - area.top);
 }
 
 void PageData::Fill(const SettingsValues& v) {

@@ -39,7 +39,7 @@ bool PeriodPart::Create(HWND parent, int x, int y, int w, int h) {
     UseSmallFont(AddLabel(p, "НАЧАЛО  СЛЕДУЮЩЕГО  ОТЧЕТНОГО  ПЕРИОДА:", 10, 62, 236, 14));
     next_ = AddDateEdit(p, 250, 58, 76, 20, idNext);
     left_ = AddLabel(p, "", 10, 80, 310, 14, -1, SS_RIGHT);
-    SendMessageW(left_, WM_SETFONT, reinterpret_cast<WPARAM>(PageBoldFont()), FALSE);
+    UseFont(left_, PageBoldFontAt96());
     ShowWindow(left_, SW_HIDE);
     UseSmallFont(AddLabel(p, "ПРЕДУПРЕЖДАТЬ  ЗА:", 334, 39, 126, 14));
     remindDays_ = AddEdit(p, "0", 462, 35, 36, 20, idRemindDays, ES_READONLY);
@@ -74,11 +74,9 @@ void PeriodPart::EnableInner(bool on) {
 }
 
 void PeriodPart::SetExpanded(bool expanded) {
+    const fw::ScaledLayout& layout = LayoutOf(Handle());
     for (HWND c = GetWindow(Handle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        RECT r;
-        GetWindowRect(c, &r);
-        MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&r), 2);
-        if (r.top >= 33 && c != left_) ShowWindow(c, expanded ? SW_SHOW : SW_HIDE);
+        if (layout.At96(c).top >= 33 && c != left_) ShowWindow(c, expanded ? SW_SHOW : SW_HIDE);
     }
     if (!expanded) ShowWindow(left_, SW_HIDE);
     else UpdateDaysLeft();
@@ -131,7 +129,7 @@ void PeriodPart::ShowDaysLeft(const std::string& next, const std::string& period
     }
     alarm_ = label->alarm;
     SetText(left_, label->text);
-    fw::SetFont(left_, alarm_ ? PageBoldFont() : PageFont());
+    UseFont(left_, alarm_ ? PageBoldFontAt96() : PageFontAt96());
     if (IsWindowVisible(next_)) fw::Show(left_, true);
 }
 

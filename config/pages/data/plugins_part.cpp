@@ -45,6 +45,10 @@ bool PluginsPart::Create(HWND parent, int x, int y, int w, int h) {
         col.iSubItem = c;
         SendMessageW(list_, LVM_INSERTCOLUMNW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&col));
     }
+    LayoutOf(list_).OnScale(list_, [list = list_, widths](const fw::ScaledLayout& layout) {
+        for (int c = 0; c < kPluginColumns; ++c)
+            SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), layout.Px(widths[c]));
+    });
     on_ = AddButton(p, "ВКЛЮЧИТЬ", side, 28, 58, 20, idOn);
     off_ = AddButton(p, "ВЬIКЛЮЧИТЬ", side + 60, 28, 64, 20, idOff);
     enabled_ = AddCheck(p, "", side + 2, 52, 16, 16, idEnabled);

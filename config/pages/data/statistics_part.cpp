@@ -172,7 +172,10 @@ void StatisticsPart::ShowEditing(int field, bool editing) {
     // below its row, so that a line of its font still fits inside.
     RECT r = shownAt_[field - 1];
     if (editing) InflateRect(&r, 0, 1);
-    SetWindowPos(box, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+    fw::ScaledLayout& layout = LayoutOf(box);
+    layout.Record(box, r);
+    const RECT shown = layout.InParent(Handle(), r);
+    SetWindowPos(box, nullptr, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top,
                  SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }

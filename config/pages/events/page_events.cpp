@@ -1,6 +1,7 @@
 #include "config/pages/events/page_events.h"
 
 #include "config/dialog/settings_dialog.h"
+#include "config/pages/common/page_controls.h"
 #include "engine/ras_entry_names.h"
 #include "framework/library.h"
 
@@ -18,8 +19,8 @@ void PageEvents::FillRasEntries() {
 }
 
 void PageEvents::OnInitDialog() {
-    RECT area{2, 0, 433, 246};  // the whole page, in dialog units: the sounds part lies under the right column
-    MapDialogRect(Handle(), &area);
+    // The whole page, in dialog units: the sounds part lies under the right column.
+    const RECT area = LayoutOf(Handle()).DialogUnitsAt96(Handle(), {2, 0, 433, 246});
     sounds_.Create(Handle(), area.left, area.top, area.right - area.left, area.bottom - area.top);
     WireIgnoreListAndActions();
     // The system's entries are what the list offers, whatever the settings hold: listed as the page is made.

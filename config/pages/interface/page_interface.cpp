@@ -6,6 +6,7 @@
 
 #include "config/dialog/settings_dialog.h"
 #include "config/pages/common/option_change.h"
+#include "config/pages/common/page_controls.h"
 #include "config/pages/common/theme_links.h"
 #include "config/pages/interface/file_choice.h"
 #include "config/pages/interface/icon_pictures.h"
@@ -78,7 +79,7 @@ void PageInterface::OnInitDialog() {
     OnCommand(IDC_BOX_HOVER, BN_CLICKED, [this] { OptionChanged(form, HoverHint(Checked(IDC_BOX_HOVER))); });
     OnCommand(IDC_BOX_HANGUP, BN_CLICKED, [this] { OptionChanged(form, HangUpButtonHint(Checked(IDC_BOX_HANGUP))); });
     // The theme field: a file dialog that starts in SKINS, typing off, dropped files taken.
-    SendMessageW(Item(IDC_EDT_SKIN), controls::CEM_SETBUTTONWIDTH, 18, 0);
+    ScaleFieldButton(Item(IDC_EDT_SKIN), 18);
     if (controls::FilenameEdit* skin = controls::FilenameEditOf(Item(IDC_EDT_SKIN))) {
         controls::FileDialogSettings& dialog = skin->Dialog();
         dialog.filter = "Темы интерфейса|*.qsf|Все файлы|*.*";

@@ -14,18 +14,23 @@
 namespace quon::config {
 namespace {
 
-constexpr int kPictureWidth = 15, kPictureHeight = 31;
+constexpr int kPictureWidth = 15, kPictureHeight = 31, kLineHeight = 14;  // at 96 dpi
 constexpr COLORREF kViewerBack = 0xFFFAF0;
 
-// One level picture: five segments from the bottom, as many lit as the level.
-void DrawLevel(HDC dc, int x, int y, int level) {
+// One level picture at (x, y) of the layout's 96-dpi strip: five segments from the bottom, as many lit as
+// the level.
+void DrawLevel(HDC dc, const fw::ScaledLayout& layout, POINT origin, int x, int level) {
     static const COLORREF kLit[5] = {RGB(0, 160, 0), RGB(0, 220, 0), RGB(220, 220, 0), RGB(255, 140, 0), RGB(255, 0, 0)};
-    RECT r{x, y, x + kPictureWidth, y + kPictureHeight};
-    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    auto fill = [&](RECT at96, HBRUSH brush) {
+        RECT r = layout.Px(at96);
+        OffsetRect(&r, origin.x, origin.y);
+        FillRect(dc, &r, brush);
+    };
+    fill({x, 0, x + kPictureWidth, kPictureHeight}, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     for (int s = 0; s < 5; ++s) {
-        RECT seg{x + 2, y + kPictureHeight - 3 - (s + 1) * 5 - s, x + kPictureWidth - 2, y + kPictureHeight - 3 - s * 6};
         SetDCBrushColor(dc, s < level ? kLit[s] : RGB(48, 48, 48));
-        FillRect(dc, &seg, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        fill({x + 2, kPictureHeight - 3 - (s + 1) * 5 - s, x + kPictureWidth - 2, kPictureHeight - 3 - s * 6},
+             static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     }
 }
 
@@ -60,7 +65,10 @@ bool LogPart::Create(HWND parent, int x, int y, int w, int h) {
     viewer_ = AddControl(p, WC_LISTBOXW, "",
                          LBS_OWNERDRAWFIXED | LBS_NODATA | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_VSCROLL | WS_HSCROLL,
                          10, 116, w - 20, vh - 46, idViewer, WS_EX_CLIENTEDGE);
-    SendMessageW(viewer_, LB_SETHORIZONTALEXTENT, 900, 0);
+    LayoutOf(viewer_).OnScale(viewer_, [viewer = viewer_](const fw::ScaledLayout& layout) {
+        SendMessageW(viewer, LB_SETITEMHEIGHT, 0, layout.Px(kLineHeight));
+        SendMessageW(viewer, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(layout.Px(900)), 0);
+    });
     ShowLines({{"Нажмите кнопку «показать» для загрузки данных из журнала событий...", kViewerGrey}, {"", kViewerGrey}});
     const char* filters[4] = {"СОСТОЯНИЕ", "СТАТИСТИКА", "ПРОГРАММА", "ВАЖНАЯ  ИНФОРМАЦИЯ"};
     const int fx[4] = {8, 96, 190, 280}, fw[4] = {86, 92, 88, 154};
@@ -229,8 +237,10 @@ void LogPart::OnCommand(int id, int code) {
 
 void LogPart::DrawStrip(const DRAWITEMSTRUCT& d) const {
     // The newest picture is the rightmost.
+    const fw::ScaledLayout& layout = LayoutOf(d.hwndItem);
     for (size_t i = 0; i < kStripLength; ++i)
-        DrawLevel(d.hDC, d.rcItem.left + static_cast<int>(kStripLength - 1 - i) * kPictureWidth, d.rcItem.top, strip_[i]);
+        DrawLevel(d.hDC, layout, {d.rcItem.left, d.rcItem.top}, static_cast<int>(kStripLength - 1 - i) * kPictureWidth,
+                  strip_[i]);
 }
 
 void LogPart::DrawLine(const DRAWITEMSTRUCT& d) const {
@@ -242,8 +252,8 @@ void LogPart::DrawLine(const DRAWITEMSTRUCT& d) const {
     SetTextColor(d.hDC, d.itemState & ODS_FOCUS ? RGB(255, 255, 255) : static_cast<COLORREF>(line.colour));
     SetBkMode(d.hDC, TRANSPARENT);
     const std::wstring text = fw::Widen(line.text);
-    HGDIOBJ old = SelectObject(d.hDC, PageFont());
-    TextOutW(d.hDC, d.rcItem.left + 2, d.rcItem.top, text.c_str(), static_cast<int>(text.size()));
+    HGDIOBJ old = SelectObject(d.hDC, PageFontFor(d.hwndItem));
+    TextOutW(d.hDC, d.rcItem.left + LayoutOf(d.hwndItem).Px(2), d.rcItem.top, text.c_str(), static_cast<int>(text.size()));
     SelectObject(d.hDC, old);
 }
 
@@ -251,7 +261,7 @@ LRESULT LogPart::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_COMMAND: OnCommand(LOWORD(wp), HIWORD(wp)); return 0;
         case WM_MEASUREITEM:
-            reinterpret_cast<MEASUREITEMSTRUCT*>(lp)->itemHeight = 14;
+            reinterpret_cast<MEASUREITEMSTRUCT*>(lp)->itemHeight = static_cast<UINT>(LayoutOf(Handle()).Px(kLineHeight));
             return TRUE;
         case WM_DRAWITEM: {
             const auto& d = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);

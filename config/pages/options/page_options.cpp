@@ -7,6 +7,7 @@
 #include "config/dialog/settings_dialog.h"
 #include "config/pages/common/general_hints.h"
 #include "config/pages/common/option_change.h"
+#include "config/pages/common/page_controls.h"
 #include "config/pages/options/level_thresholds.h"
 #include "config/pages/options/position_preview.h"
 #include "engine/copydata_commands.h"
@@ -45,16 +46,16 @@ void FillRect(HDC dc, const RECT& r, COLORREF colour) {
 }
 
 // The speed-word language as a small flag: white, blue and red stripes for Russian; a blue field with
-// a white and a red cross for English.
-void DrawFlag(HDC dc, RECT r, bool english) {
-    const int w = r.right - r.left, h = r.bottom - r.top;
+// a white and a red cross for English, its strokes as wide as the layout's scale makes them.
+void DrawFlag(HDC dc, RECT r, bool english, const fw::ScaledLayout& layout) {
+    const int w = r.right - r.left, h = r.bottom - r.top, one = layout.Px(1), two = layout.Px(2);
     if (!english) {
         const COLORREF stripes[3] = {RGB(255, 255, 255), RGB(0, 57, 166), RGB(213, 43, 30)};
         for (int i = 0; i < 3; ++i)
             FillRect(dc, RECT{r.left, r.top + h * i / 3, r.right, r.top + h * (i + 1) / 3}, stripes[i]);
     } else {
         FillRect(dc, r, RGB(1, 33, 105));
-        HPEN white = CreatePen(PS_SOLID, 2, RGB(255, 255, 255));
+        HPEN white = CreatePen(PS_SOLID, two, RGB(255, 255, 255));
         HGDIOBJ old = SelectObject(dc, white);
         MoveToEx(dc, r.left, r.top, nullptr);
         LineTo(dc, r.right, r.bottom);
@@ -62,10 +63,10 @@ void DrawFlag(HDC dc, RECT r, bool english) {
         LineTo(dc, r.left, r.bottom);
         SelectObject(dc, old);
         DeleteObject(white);
-        FillRect(dc, RECT{r.left + w / 2 - 2, r.top, r.left + w / 2 + 2, r.bottom}, RGB(255, 255, 255));
-        FillRect(dc, RECT{r.left, r.top + h / 2 - 2, r.right, r.top + h / 2 + 2}, RGB(255, 255, 255));
-        FillRect(dc, RECT{r.left + w / 2 - 1, r.top, r.left + w / 2 + 1, r.bottom}, RGB(200, 16, 46));
-        FillRect(dc, RECT{r.left, r.top + h / 2 - 1, r.right, r.top + h / 2 + 1}, RGB(200, 16, 46));
+        FillRect(dc, RECT{r.left + w / 2 - two, r.top, r.left + w / 2 + two, r.bottom}, RGB(255, 255, 255));
+        FillRect(dc, RECT{r.left, r.top + h / 2 - two, r.right, r.top + h / 2 + two}, RGB(255, 255, 255));
+        FillRect(dc, RECT{r.left + w / 2 - one, r.top, r.left + w / 2 + one, r.bottom}, RGB(200, 16, 46));
+        FillRect(dc, RECT{r.left, r.top + h / 2 - one, r.right, r.top + h / 2 + one}, RGB(200, 16, 46));
     }
     FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
 }
@@ -154,7 +155,7 @@ bool PageOptions::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, INT_PTR& result)
 
 void PageOptions::DrawItem(const DRAWITEMSTRUCT& item) {
     if (static_cast<int>(item.CtlID) == IDC_IMG_LANGUAGE) {
-        DrawFlag(item.hDC, item.rcItem, Tag(IDC_IMG_LANGUAGE) != 0);
+        DrawFlag(item.hDC, item.rcItem, Tag(IDC_IMG_LANGUAGE) != 0, LayoutOf(item.hwndItem));
         return;
     }
     for (int i = 0; i < kLevelCount; ++i)

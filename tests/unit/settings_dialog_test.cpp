@@ -9,6 +9,7 @@
 #include "controls/date_edit.h"
 #include "controls/popup_calendar.h"
 #include "engine/settings_pages.h"
+#include "framework/display_scale.h"
 #include "tests/controls/probes.h"
 #include "tests/support/message_box.h"
 #include "tests/unit/settings_dialog_fixture.h"
@@ -190,21 +191,23 @@ TEST(SettingsDialog, AStoredNextPeriodDateIsKeptUnlessTheUserEditsIt) {
 }
 
 // Tab walks the events page as it reads: the limit actions across the top, the left column down to the
-// test buttons, then the page's own controls on the right, which still show and take clicks where they
-// stand.
+// test buttons, then the page's own controls on the right. All of them show and take clicks where they
+// stand, also once a new scale has laid the page out again.
 TEST(SettingsDialog, TabWalksTheEventsPageAsItReads) {
     OpenDialog d(TestName());
     d.Show();
     d.form.SelectPage(pgEvents);
-    SetWindowPos(d.form.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetWindowPos(d.form.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     const HWND page = d.form.tab_events.Handle();
-    std::vector<int> order;
+    std::vector<HWND> order;
     const HWND first = GetNextDlgTabItem(page, nullptr, FALSE);
     for (HWND c = first; c && order.size() < 50;) {
-        order.push_back(GetDlgCtrlID(c));
+        order.push_back(c);
         c = GetNextDlgTabItem(page, c, FALSE);
         if (c == first) break;
     }
+    std::vector<int> ids;
+    for (HWND c : order) ids.push_back(GetDlgCtrlID(c));
     using E = EventsPart;
     const std::vector<int> reading = {
         E::idHangupM, E::idBeepM, E::idWavM, E::idEditM, E::idHangupD, E::idBeepD, E::idWavD, E::idEditD,
@@ -212,15 +215,24 @@ TEST(SettingsDialog, TabWalksTheEventsPageAsItReads) {
         E::idTest1, E::idTest3, E::idTest5, E::idTest2, E::idTest4, E::idTest6,
         IDC_EDT_IGNORE, IDC_EDT_ENTRY, IDC_BTN_IGNORE, IDC_BUTTON1, IDC_BOX_SHUTDOWN, IDC_BOX_BALOON,
     };
-    EXPECT_EQ(order, reading);
-    for (int id : {IDC_EDT_IGNORE, IDC_EDT_ENTRY, IDC_BTN_IGNORE, IDC_BUTTON1, IDC_BOX_SHUTDOWN, IDC_BOX_BALOON}) {
-        const HWND control = d.form.tab_events.Item(id);
-        RECT r;
-        GetWindowRect(control, &r);
-        const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        HWND hit = WindowFromPoint(centre);
-        EXPECT_TRUE(hit == control || IsChild(control, hit)) << id;
-    }
+    EXPECT_EQ(ids, reading);
+
+    auto expectEachAtItsPlace = [&](const std::string& when) {
+        for (HWND control : order) {
+            RECT r;
+            GetWindowRect(control, &r);
+            const HWND hit = WindowFromPoint(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+            EXPECT_TRUE(hit == control || IsChild(control, hit)) << when << ": " << GetDlgCtrlID(control);
+        }
+    };
+    expectEachAtItsPlace("as opened");
+    // Moved to a monitor of a quarter more scale, in the rectangle Windows suggests.
+    const int dpi = fw::ScaledLayout::Of(d.form.Handle())->Dpi(), larger = dpi * 5 / 4;
+    RECT frame;
+    GetWindowRect(d.form.Handle(), &frame);
+    RECT suggested{0, 0, MulDiv(frame.right, larger, dpi), MulDiv(frame.bottom, larger, dpi)};
+    SendMessageW(d.form.Handle(), WM_DPICHANGED, MAKEWPARAM(larger, larger), reinterpret_cast<LPARAM>(&suggested));
+    expectEachAtItsPlace("at " + std::to_string(larger) + " dpi");
 }
 
 test::Map EveryKeyWithRealFiles(const OpenDialog& d) {

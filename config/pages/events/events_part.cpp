@@ -24,9 +24,9 @@ bool EventsPart::Create(HWND parent, int x, int y, int w, int h) {
     // The part spans the page: the two limit groups, whose captions are long, run across it, and the entry
     // groups and the tests fill the left column below them. It comes first among the page's windows, so that
     // Tab walks the page as it reads, the left column and then the page's own controls on the right, which
-    // show through the holes the part leaves at their places.
+    // show through the holes the part leaves at their places (made again when a new scale moves them).
     SetWindowPos(p, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    LeaveRoomForPageControls();
+    LayoutOf(p).OnScale(p, [this](const fw::ScaledLayout&) { LeaveRoomForPageControls(); });
     const int column = (w - 14) / 2;
     int top = 0;
     auto limitGroup = [&](const char* caption, int slot, int hangupId, int beepId, int playId, int editId) {

@@ -18,9 +18,9 @@
 #include "engine/settings_pages.h"
 #include "engine/skin_theme.h"
 #include "engine/tray_slot.h"
-#include "framework/notify_icon.h"
 #include "framework/ini_file.h"
 #include "framework/menu.h"
+#include "framework/notify_icon.h"
 #include "framework/timer.h"
 #include "framework/wnd.h"
 #include "mainwindow/tray_icon_slots.h"
@@ -179,7 +179,8 @@ public:
     Options opt;
     EngineState eng;
     DisplayTexts texts;
-    int opacity = 225;  // the window's constant alpha as drawn (low 8 bits reach the window)
+    // The window's constant alpha as drawn (its low 8 bits reach the window).
+    int opacity = static_cast<int>(keys::kOpacity.def);
     bool topMost = true;
     bool restarting = false;
     bool quitMark = false;

@@ -5,6 +5,7 @@
 #include "controls/controls.h"
 #include "controls/date_edit.h"
 #include "controls/filename_edit.h"
+#include "engine/program_files.h"
 #include "framework/program_folder.h"
 #include "framework/scaled_font.h"
 #include "framework/text.h"
@@ -96,13 +97,13 @@ HWND AddExtendedEdit(HWND parent, const wchar_t* windowClass, DWORD style, int x
 
 HWND AddSoundFileEdit(HWND parent, int x, int y, int w, int h, int id) {
     // The edit gets its button, dropped files and a file dialog for wave files that starts in SKINS.
-    HWND edit = AddExtendedEdit(parent, L"TFilenameEdit", controls::FES_ACCEPTFILES, x, y, w, h, id);
+    HWND edit = AddExtendedEdit(parent, controls::kFilenameEditClass, controls::FES_ACCEPTFILES, x, y, w, h, id);
     ScaleFieldButton(edit, 18);
     if (controls::FilenameEdit* sound = controls::FilenameEditOf(edit)) {
         controls::FileDialogSettings& dialog = sound->Dialog();
         dialog.filter = "Аудио файлы формата wave|*.wav|Все файлы|*.*";
         dialog.defaultExt = "wav";
-        dialog.initialDir = fw::ProgramFolder() + "SKINS\\";
+        dialog.initialDir = fw::ProgramFolder() + kSkinsFolder;
         dialog.title = "Выбор аудио файла...";
         dialog.options = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
     }
@@ -110,7 +111,7 @@ HWND AddSoundFileEdit(HWND parent, int x, int y, int w, int h, int id) {
 }
 
 HWND AddDateEdit(HWND parent, int x, int y, int w, int h, int id) {
-    HWND edit = AddExtendedEdit(parent, L"TDateEdit", controls::DES_FIXEDDMY, x, y, w, h, id);
+    HWND edit = AddExtendedEdit(parent, controls::kDateEditClass, controls::DES_FIXEDDMY, x, y, w, h, id);
     if (controls::DateEdit* date = controls::DateEditOf(edit)) {
         ScaleFieldButton(edit, date->ButtonWidth());  // the field's own width, as it is at 96 dpi
         date->SetDialogTitle("Выбор даты...");

@@ -6,13 +6,16 @@
 
 #include "config/pages/data/statistics_refresh.h"
 #include "config/pages/data/typed_counter.h"
+#include "engine/settings_keys.h"
 
 namespace quon::config {
 
 class StatisticsEditor {
 public:
-    StatTexts raw{"1048576", "0", "31457280", "0", "0", "0", "0"};
-    int unit = 2, decimals = 3;
+    StatTexts raw{keys::kDayLimit.def, keys::kDay.def,     keys::kMonthLimit.def, keys::kMonth.def,
+                  keys::kBackup.def,   keys::kUpLimit.def, keys::kUp.def};
+    int unit = static_cast<int>(keys::kStatisticsUnits.def);
+    int decimals = static_cast<int>(keys::kStatisticsDecimals.def);
     char separator = ',';
     int lock = 0;
 

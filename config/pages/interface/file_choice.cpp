@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "controls/file_dialog.h"
+#include "engine/program_files.h"
 #include "framework/program_folder.h"
 #include "framework/text.h"
 
 namespace quon::config {
 
-std::string SkinsFolder() { return fw::ProgramFolder() + "SKINS\\"; }
+std::string SkinsFolder() { return fw::ProgramFolder() + kSkinsFolder; }
 
 std::optional<std::string> ChooseFile(HWND owner, const FileChoice& choice) {
     std::wstring filter = fw::Widen(choice.filter);

@@ -200,17 +200,15 @@ TEST(GeneralPage, AutostartChoiceAndFailures) {
     EXPECT_TRUE(p.Checked(IDC_BOX_AUTOSTART));
     EXPECT_EQ(d.form.Text(IDC_HINT_TEXT).rfind("Внимание! Не удалось создать ярлык", 0), 0u);
     // No Startup folder named and no Run value writable: no place is left, so the box unticks.
-    const std::string commonLink = d.form.commonStartupLink;
-    d.form.userStartupLink.clear();
-    d.form.commonStartupLink.clear();
+    const std::wstring commonLink = p.Links().common;
+    p.SetLinks({});
     d.autostartResult = {true, false};
     choose(IDC_RAD_USER_REG);
     EXPECT_FALSE(p.Checked(IDC_BOX_AUTOSTART));
-    d.form.commonStartupLink = commonLink;
 
     // A Startup folder the system does not name offers no shortcut there.
     d.autostartResult = {};
-    d.form.userStartupLink.clear();
+    p.SetLinks({L"", commonLink});
     p.SetChecked(IDC_BOX_AUTOSTART, true);
     choose(IDC_RAD_USER_REG);
     EXPECT_FALSE(p.Enabled(IDC_RAD_USER_LNK));

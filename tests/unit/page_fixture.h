@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/pages/common/extended_edits.h"
@@ -27,15 +28,20 @@ struct RecordingHost : PageHost {
     std::vector<Hint> hints;
     std::vector<std::string> boxes;
     std::deque<int> answers;  // the buttons the user presses in questions; Yes when none is left
+    std::vector<std::pair<int, std::string>> sent;  // the commands to the main window
+    std::vector<std::string> addresses;
+    std::vector<int> helps;
     int applies = 0;
     bool okApply = true;
+    bool loading = false;
     int lock = 0;
     int version = 2010;
+    HWND owner = nullptr;
 
     void ShowHint(bool show, int kind, const std::string& text) override { hints.push_back({show, kind, text}); }
     void EnableApply() override { ++applies; }
     void EnableOkApply(bool on) override { okApply = on; }
-    bool Loading() const override { return false; }
+    bool Loading() const override { return loading; }
     int StatisticsLock() const override { return lock; }
     int MainVersion() const override { return version; }
     int Box(const std::string& text, unsigned flags) override {
@@ -46,6 +52,10 @@ struct RecordingHost : PageHost {
         answers.pop_front();
         return answer;
     }
+    void SendToMainWindow(int code, const std::string& message) override { sent.emplace_back(code, message); }
+    void OpenAddress(const std::string& address) override { addresses.push_back(address); }
+    void ShowHelp(int context) override { helps.push_back(context); }
+    HWND FileDialogOwner() const override { return owner; }
 };
 
 // The window holds its parts as the dialog does: laid out at 96 dpi and shown at the display's scale.

@@ -13,6 +13,7 @@
 
 #include "config/pages/common/extended_edits.h"
 #include "config/pages/common/page_host.h"
+#include "config/pages/common/settings_page.h"
 #include "config/settings/read_settings.h"
 #include "config/settings/save_settings.h"
 #include "engine/ini_file_store.h"
@@ -104,6 +105,29 @@ protected:
     static void Click(HWND parent, int id) {
         HWND control = GetDlgItem(parent, id);
         SendMessageW(control, BM_CLICK, 0, 0);
+    }
+
+    // Makes `page` from its template in the test's window and fills it from the folder's files as the
+    // dialog does, with the loading flag up; what the filling asked of the host is forgotten, as the
+    // dialog leaves Apply off and the hint panel empty after it.
+    bool OpenPage(SettingsPage& page, int templateId) {
+        if (!page.CreateChild(GetModuleHandleW(nullptr), templateId, window_.Handle())) return false;
+        host_.loading = true;
+        page.Fill(ReadValues());
+        host_.loading = false;
+        host_.applies = 0;
+        host_.hints.clear();
+        return true;
+    }
+    // What Apply saves of the page: the files' values with the page's own collected over them.
+    void SavePage(const SettingsPage& page) const {
+        SettingsValues v = ReadValues();
+        page.Collect(v);
+        SaveValues(v);
+    }
+    // The text the hint panel shows now.
+    std::string HintText() const {
+        return host_.hints.empty() || !host_.hints.back().show ? std::string() : host_.hints.back().text;
     }
 
     // The file-name and date fields' classes, registered as an opening of the dialog does.

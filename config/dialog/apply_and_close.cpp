@@ -6,6 +6,7 @@
 #include "engine/copydata_commands.h"
 #include "engine/ini_file_store.h"
 #include "engine/program_files.h"
+#include "engine/settings_pages.h"
 #include "framework/program_folder.h"
 
 namespace quon::config {
@@ -32,7 +33,7 @@ void SendCommandToMainWindow(HWND sender, int code, const std::string& message) 
 }
 
 bool Tfrm_quons::SaveSettings() {
-    opacityPreviewed = false;
+    tab_interface.OpacitySaving();
     try {
         SettingsValues values;
         tab_options.Collect(values);
@@ -52,13 +53,14 @@ bool Tfrm_quons::SaveSettings() {
 }
 
 void Tfrm_quons::btn_applyClick() {
-    if (tab_data.RefusesNextDate()) {
+    if (!tab_data.NextDateSaveable()) {
+        SelectPage(pgData);
+        tab_data.RefuseNextDate();
         lastSaveFailed_ = true;  // nothing was saved: OK keeps the dialog open
         return;
     }
     if (SaveSettings()) {
-        // Cancel from now on puts back the opacity just saved, not the one read at opening.
-        savedOpacityPosition = tab_interface.Position(IDC_BAR_OPACITY);
+        tab_interface.OpacitySaved();
         Enable(IDC_BTN_APPLY, false);
         SendToMainWindow(cdReloadSettings, "0");
         lastSaveFailed_ = false;
@@ -76,14 +78,8 @@ void Tfrm_quons::btn_okClick() {
 }
 
 void Tfrm_quons::btn_cancelClick() {
-    if (opacityPreviewed) {
-        tab_interface.SetPosition(IDC_BAR_OPACITY, savedOpacityPosition);
-        tab_interface.bar_opacityChange();
-    }
-    try {
-        EndModal();
-    } catch (...) {
-    }
+    tab_interface.CancelOpacityPreview();
+    EndModal();
 }
 
 }  // namespace quon::config

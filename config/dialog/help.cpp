@@ -1,5 +1,5 @@
-// Help from the dialog: F1 opens the topic of the page shown, two labels of the information page open
-// theirs; without the help file the user is offered its download.
+// Help from the dialog: F1 opens the topic of the page shown, and the pages open theirs (two labels of
+// the information page); without the help file the user is offered its download.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -13,7 +13,11 @@
 
 namespace quon::config {
 
-int HelpContextForPage(int page) { return page == pgStatistics ? 14 : page + 7; }
+// The pages' topics follow one another from that of the general options; the statistics table has its own.
+int HelpContextForPage(int page) {
+    constexpr int kOptionsTopic = 7, kStatisticsTopic = 14;
+    return page == pgStatistics ? kStatisticsTopic : kOptionsTopic + (page - pgOptions);
+}
 
 void Tfrm_quons::ShowHelp(int context) {
     const std::string path = fw::ProgramFolder() + kHelpFile;
@@ -27,7 +31,5 @@ void Tfrm_quons::ShowHelp(int context) {
 }
 
 void Tfrm_quons::sub_f1Click() { ShowHelp(HelpContextForPage(pageIndex_)); }
-void Tfrm_quons::url_helpClick() { ShowHelp(9999); }
-void Tfrm_quons::warning_3Click() { ShowHelp(19); }
 
 }  // namespace quon::config

@@ -41,8 +41,6 @@ const char* PageHeader(int page) {
     return nullptr;
 }
 
-void SettingsPage::OnHandlerFault() {}
-
 Tfrm_quons::Tfrm_quons(HINSTANCE resources) : resources_(resources), hintColour_(GetSysColor(COLOR_BTNFACE)) {
     sendToMainWindow = [this](int code, const std::string& message) { SendCommandToMainWindow(Handle(), code, message); };
     showWarning = [](const std::string& text) { fw::ShowBox(text, MB_ICONWARNING); };
@@ -60,6 +58,9 @@ Tfrm_quons::Tfrm_quons(HINSTANCE resources) : resources_(resources), hintColour_
         if (args) LocalFree(args);
         return first;
     };
+    // The one link between two pages: the log viewer's balances follow the limits of the statistics page.
+    tab_log.FollowLimits([this] { return tab_data.LimitSet(sfMonthLimit); },
+                         [this] { return tab_data.LimitSet(sfUpLimit); });
 }
 
 Tfrm_quons::~Tfrm_quons() {
@@ -150,21 +151,15 @@ void Tfrm_quons::FormCreate() {
     SelectPage(pgOptions);
     UseHandOverLinks();
 
-    // The Startup folders for the autostart shortcuts; a folder the system does not name is no place.
-    const StartupLinks links = ReadStartupLinks();
-    userStartupLink = fw::Narrow(links.user);
-    commonStartupLink = fw::Narrow(links.common);
+    // The Startup folders for the autostart shortcuts.
+    tab_options.SetLinks(ReadStartupLinks());
 }
 
 void Tfrm_quons::UseHandOverLinks() {
     linkCursor_.Load(resources_);
-    for (int id : {IDC_PNL_MAIL, IDC_PNL_WEB, IDC_PNL_ICQ}) linkCursor_.Add(tab_interface.Item(id));
-    for (int id : {IDC_URL_MAIL, IDC_URL_WEB, IDC_URL_MIRROR, IDC_URL_OFFICIAL, IDC_URL_SKINS, IDC_URL_PLUGINS,
-                   IDC_URL_UPDATE, IDC_URL_HELP, IDC_WARNING_3})
-        linkCursor_.Add(tab_info.Item(id));
-    const HWND statistics = tab_data.Parts().statistics.Handle();
-    for (int field = 1; field <= kStatFieldCount; ++field)
-        linkCursor_.Add(GetDlgItem(statistics, StatisticsPart::PlusId(field)));
+    const SettingsPage* const withLinks[] = {&tab_interface, &tab_info, &tab_data};
+    for (const SettingsPage* page : withLinks)
+        for (HWND link : page->LinkWindows()) linkCursor_.Add(link);
 }
 
 void Tfrm_quons::SelectPage(int page) {
@@ -174,16 +169,30 @@ void Tfrm_quons::SelectPage(int page) {
         layout_.SetFont(Item(entry.button), font);
     }
     if (const char* header = PageHeader(page)) SetText(IDC_TXT_NAME, header);
-    if (page >= 0 && page <= 7) {
+    // A number between the pages (6) is taken and shows none of them, as the caller may ask for it.
+    if (page >= pgOptions && page <= pgStatistics) {
         pageIndex_ = page;
-        for (int p : {0, 1, 2, 3, 4, 5, 7}) ShowWindow(PageAt(p)->Handle(), p == page ? SW_SHOW : SW_HIDE);
+        for (const PageEntry& entry : kPages)
+            ShowWindow(PageAt(entry.page)->Handle(), entry.page == page ? SW_SHOW : SW_HIDE);
     }
-    Show(IDC_TXT_MODULE, page >= 5 && page != 7);
+    // The module's version shows from the information page on, except on the statistics table.
+    Show(IDC_TXT_MODULE, page >= pgInfo && page != pgStatistics);
 }
 
 void Tfrm_quons::btn_optionsClick(int buttonId) {
     for (const PageEntry& entry : kPages)
         if (entry.button == buttonId) SelectPage(entry.page);
+}
+
+void Tfrm_quons::EnableOkApply(bool on) {
+    Enable(IDC_BTN_OK, on);
+    Enable(IDC_BTN_APPLY, on);
+}
+
+int Tfrm_quons::Box(const std::string& text, unsigned flags) {
+    if (flags & MB_YESNO) return ask(text) ? IDYES : IDNO;
+    showWarning(text);
+    return IDOK;
 }
 
 int Tfrm_quons::StatisticsLock() const { return tab_data.Tag(IDC_GRP_DATA); }

@@ -1,7 +1,8 @@
 #pragma once
 // Tfrm_quons, the settings dialog: its frame (section buttons, page header, notebook, OK / Apply /
-// Cancel, the hidden shortcuts, help) and the library's state for one opening. The pages, the hint
-// panel, reading and saving live in files of their own.
+// Cancel, the hidden shortcuts, help) and the library's state for one opening. It is the host of its
+// pages, the only place that knows them all; the pages, the hint panel, reading and saving live in
+// files of their own.
 #include <windows.h>
 
 #include <array>
@@ -43,16 +44,13 @@ HintLook HintLookFor(int kind);
 bool BlinkShowsMarks(int tag);
 // The help context of F1 on a page.
 int HelpContextForPage(int page);
-// Where the program is set to start with the system: 0 nowhere, 1 the user's Startup shortcut, 2 the
-// common one, 3 the Run value of the current user, 4 that of the machine (the later finding wins).
-int DetectAutostart(const std::string& userLink, const std::string& commonLink);
 // The header of a page, null for a page without one.
 const char* PageHeader(int page);
 
 // One WM_COPYDATA command to the main window (class Tfrm_quonm); a missing window is not reported.
 void SendCommandToMainWindow(HWND sender, int code, const std::string& message);
 
-class Tfrm_quons : public fw::Dialog {
+class Tfrm_quons : public fw::Dialog, public PageHost {
 public:
     // resources: the module holding the dialog's templates.
     explicit Tfrm_quons(HINSTANCE resources);
@@ -69,19 +67,29 @@ public:
     // What the hint mark shows now ("!!!" or nothing) and its colour.
     std::string HintMark() const;
     COLORREF HintColour() const { return hintColour_; }
-    void ShowHelp(int context);
     void FormShow();
     void ReadSettings();
     bool SaveSettings();
-    void SendToMainWindow(int code, const std::string& message) { sendToMainWindow(code, message); }
-    // The statistics lock, kept in the Tag of grp_data.
-    int StatisticsLock() const;
     void SetStatisticsLock(int lock);
+
+    // The host of the pages.
+    void ShowHint(bool show, int kind, const std::string& text) override { ShowHintMessage(show, kind, text); }
     // Apply becomes possible after a change.
     // Not while ReadSettings fills the pages: it ends with Apply disabled whatever the handlers did.
-    void EnableApply() {
+    void EnableApply() override {
         if (!fillingPages_) Enable(IDC_BTN_APPLY, true);
     }
+    void EnableOkApply(bool on) override;
+    bool Loading() const override { return isLoading; }
+    // The statistics lock, kept in the Tag of grp_data.
+    int StatisticsLock() const override;
+    int MainVersion() const override { return mainVersion; }
+    // The replaceable warning box, or the question box for Yes and No.
+    int Box(const std::string& text, unsigned flags) override;
+    void SendToMainWindow(int code, const std::string& message) override { sendToMainWindow(code, message); }
+    void OpenAddress(const std::string& address) override { openAddress(address); }
+    void ShowHelp(int context) override;
+    HWND FileDialogOwner() const override { return Handle(); }
 
     // Handlers.
     void btn_optionsClick(int buttonId);
@@ -89,17 +97,12 @@ public:
     void btn_okClick();
     void btn_cancelClick();
     void sub_f1Click();
-    void url_helpClick();
-    void warning_3Click();
     void tmr_psTimer();
     void tmr_hideTimer();
 
     // The library's state for this opening.
     bool isLoading = false;
-    bool opacityPreviewed = false;
-    int savedOpacityPosition = 255;
     int mainVersion = 2100;
-    std::string userStartupLink, commonStartupLink;
     int tmr_psTag = 0;
 
     PageOptions tab_options{*this};
@@ -111,7 +114,8 @@ public:
     PageStats tab_stats{*this};
 
     // Ways out of the dialog that tests replace: the reload and preview commands, the warning box
-    // of a failed save, the help engine, the question about a missing help file, the shell.
+    // (a failed save, the pages' warnings), the help engine, the questions (a missing help file, the
+    // pages' questions), the shell.
     std::function<void(int code, const std::string& message)> sendToMainWindow;
     std::function<void(const std::string& text)> showWarning;
     std::function<void(const std::string& helpFile, int context)> openHelp;

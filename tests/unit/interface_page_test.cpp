@@ -1,5 +1,6 @@
-// The appearance page in the real dialog: choosing and checking a theme, its contact links, and the
-// tray icons loaded one by one or as a set, reset and saved.
+// The appearance page with a recording host: choosing and checking a theme, its contact links, and the
+// tray icons loaded one by one or as a set, reset and saved; in the real dialog, the theme read at its
+// opening.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,7 +8,9 @@
 #include "config/pages/interface/icon_set_file.h"
 #include "config/pages/interface/theme_check.h"
 #include "config/pages/common/theme_links.h"
+#include "config/dialog/frame_ids.h"
 #include "framework/ini_file.h"
+#include "tests/unit/page_fixture.h"
 #include "tests/unit/settings_dialog_fixture.h"
 
 namespace quon::config {
@@ -25,27 +28,46 @@ std::string WriteTheme(const OpenDialog& d, const std::string& name, const std::
     return path.string();
 }
 
-TEST(AppearancePage, ChosenThemeIsCheckedDescribedAndListed) {
-    OpenDialog d(TestName());
-    d.Show();
-    PageInterface& p = d.form.tab_interface;
+// The page in a window of the test's own; its file dialogs answer what the test chose.
+class AppearancePage : public PageTest {
+protected:
+    void SetUp() override {
+        PageTest::SetUp();
+        page_.chooseFile = [this](const FileChoice& choice) {
+            fileDialogs_.push_back(choice);
+            return chosenFile_;
+        };
+        ASSERT_TRUE(OpenPage(page_, IDD_PAGE_INTERFACE));
+    }
+    std::string WriteTheme(const std::string& name, const std::string& text) {
+        Write(name.c_str(), text);
+        return Path(name.c_str());
+    }
+
+    PageInterface page_{host_};
+    std::vector<FileChoice> fileDialogs_;
+    std::optional<std::string> chosenFile_;  // what the next file dialog answers
+};
+
+TEST_F(AppearancePage, ChosenThemeIsCheckedDescribedAndListed) {
+    PageInterface& p = page_;
     EXPECT_TRUE(p.Checked(IDC_RAD_DEFAULT));
     EXPECT_FALSE(p.Enabled(IDC_EDT_SKIN));
     EXPECT_EQ(p.Text(IDC_NAME_SELECTED), " -");
 
-    const std::string good = WriteTheme(d, "autumn.qsf",
+    const std::string good = WriteTheme("autumn.qsf",
         "[plugin]\r\ntype=skin\r\nhost=QUON TOLLEN\r\n[info]\r\nname=Осень\r\nversion=2\r\nweb=http://autumn.example/\r\n"
         "icq=12-34\r\nvariants=2\r\nvariant_0=день\r\nvariant_1=ночь\r\n[visibility]\r\nd_now=1\r\ngraph=1\r\n");
     p.SetChecked(IDC_RAD_DEFAULT, false);
     p.SetChecked(IDC_RAD_CUSTOM, true);
     p.Fire(IDC_RAD_CUSTOM, BN_CLICKED);
     EXPECT_TRUE(p.Enabled(IDC_EDT_SKIN));
-    EXPECT_EQ(p.Text(IDC_EDT_SKIN), d.folder.Path().string() + "\\skins\\default\\skin.qsf");
+    EXPECT_EQ(p.Text(IDC_EDT_SKIN), folder_.Path() + "skins\\default\\skin.qsf");
 
-    d.form.Enable(IDC_BTN_APPLY, false);
+    host_.applies = 0;
     p.edt_skinAfterDialog(good, true);
     EXPECT_TRUE(p.Checked(IDC_RAD_CUSTOM));
-    EXPECT_TRUE(d.form.Enabled(IDC_BTN_APPLY));
+    EXPECT_GT(host_.applies, 0);
     EXPECT_EQ(p.Text(IDC_NAME_SELECTED), " Осень,  версия 2");
     EXPECT_EQ(p.Text(IDC_PNL_VERSION), " версия 2");
     EXPECT_EQ(Items(p, IDC_BOX_VARIATIONS), (std::vector<std::string>{"ДЕНЬ", "НОЧЬ"}));
@@ -54,18 +76,17 @@ TEST(AppearancePage, ChosenThemeIsCheckedDescribedAndListed) {
     p.OpenLink(IDC_PNL_WEB);
     p.OpenLink(IDC_PNL_ICQ);
     p.OpenLink(IDC_PNL_MAIL);  // the theme names no mail: the caption shows the maker's, a click opens nothing
-    EXPECT_EQ(d.addresses, (std::vector<std::string>{"http://autumn.example/", std::string(kMessengerSearch) + "1234"}));
-    EXPECT_TRUE(d.warnings.empty());
-    EXPECT_TRUE(d.questions.empty());
+    EXPECT_EQ(host_.addresses, (std::vector<std::string>{"http://autumn.example/", std::string(kMessengerSearch) + "1234"}));
+    EXPECT_TRUE(host_.boxes.empty());  // neither a warning nor a question
 
     // A theme that names a program as its web site opens nothing.
-    const std::string hostile = WriteTheme(d, "hostile.qsf",
+    const std::string hostile = WriteTheme("hostile.qsf",
         "[plugin]\r\ntype=skin\r\nhost=Quon Tollen\r\n[info]\r\nweb=C:\\windows\\system32\\calc.exe\r\n"
         "mail=\r\nicq=calc\r\n");
     p.edt_skinAfterDialog(hostile, true);
-    d.addresses.clear();
+    host_.addresses.clear();
     for (int id : {IDC_PNL_WEB, IDC_PNL_MAIL, IDC_PNL_ICQ}) p.OpenLink(id);
-    EXPECT_TRUE(d.addresses.empty());
+    EXPECT_TRUE(host_.addresses.empty());
 
     // Cancelled dialog: nothing happens.
     p.edt_skinAfterDialog(good, false);
@@ -73,7 +94,7 @@ TEST(AppearancePage, ChosenThemeIsCheckedDescribedAndListed) {
 }
 
 // Opening the dialog shows the theme the settings name, with its variants and shown elements.
-TEST(AppearancePage, TheThemeReadComesWithItsOwnLists) {
+TEST(AppearancePageOpening, TheThemeReadComesWithItsOwnLists) {
     const std::vector<std::string> kDefaultVariant{kDefaultVariantName};
     const struct {
         const char* theme;  // the theme file's text; null: the settings name no theme, "-": a missing file
@@ -113,49 +134,43 @@ TEST(AppearancePage, TheThemeReadComesWithItsOwnLists) {
     }
 }
 
-TEST(AppearancePage, RefusedThemesFallBackToTheBuiltInOne) {
-    OpenDialog d(TestName());
-    d.Show();
-    PageInterface& p = d.form.tab_interface;
+TEST_F(AppearancePage, RefusedThemesFallBackToTheBuiltInOne) {
+    PageInterface& p = page_;
     const struct {
         const char* plugin;
-        const char* warning;  // null: a question answered No
+        const char* box;  // the warning, or the question answered No
+        bool question;
     } rows[] = {
-        {"type=Skin\r\nhost=Quon Tollen\r\n", RefusalText(ThemeRefusal::NotATheme)},
-        {"type=skin\r\nhost=Other\r\n", RefusalText(ThemeRefusal::OtherHost)},
-        {"type=skin\r\nhost=Quon Tollen\r\ngeneration=3\r\n", nullptr},
-        {"type=skin\r\nhost=Quon Tollen\r\nversion=4\r\n", nullptr},
+        {"type=Skin\r\nhost=Quon Tollen\r\n", RefusalText(ThemeRefusal::NotATheme), false},
+        {"type=skin\r\nhost=Other\r\n", RefusalText(ThemeRefusal::OtherHost), false},
+        {"type=skin\r\nhost=Quon Tollen\r\ngeneration=3\r\n", kGenerationQuestion, true},
+        {"type=skin\r\nhost=Quon Tollen\r\nversion=4\r\n", kVersionQuestion, true},
     };
     int n = 0;
     for (const auto& r : rows) {
         p.SetChecked(IDC_RAD_DEFAULT, false);
         p.SetChecked(IDC_RAD_CUSTOM, true);
         p.Fire(IDC_RAD_CUSTOM, BN_CLICKED);
-        d.warnings.clear();
-        d.questions.clear();
-        p.edt_skinAfterDialog(WriteTheme(d, "t" + std::to_string(n++) + ".qsf", std::string("[plugin]\r\n") + r.plugin), true);
+        host_.boxes.clear();
+        host_.answers = {IDNO};
+        p.edt_skinAfterDialog(WriteTheme("t" + std::to_string(n++) + ".qsf", std::string("[plugin]\r\n") + r.plugin), true);
         EXPECT_TRUE(p.Checked(IDC_RAD_DEFAULT)) << r.plugin;
         EXPECT_FALSE(p.Enabled(IDC_EDT_SKIN)) << r.plugin;
         EXPECT_EQ(p.Text(IDC_NAME_SELECTED), " Default, версия 1.0") << r.plugin;
-        if (r.warning) {
-            EXPECT_EQ(d.warnings, std::vector<std::string>{r.warning});
-        } else {
-            EXPECT_EQ(d.questions.size(), 1u) << r.plugin;
-        }
+        EXPECT_EQ(host_.boxes, std::vector<std::string>{r.box}) << r.plugin;
+        EXPECT_EQ(host_.answers.empty(), r.question) << r.plugin;  // only a question takes the answer
     }
     // Yes to the question accepts the newer theme.
-    d.answerYes = true;
+    host_.answers = {IDYES};
     p.SetChecked(IDC_RAD_DEFAULT, false);
     p.SetChecked(IDC_RAD_CUSTOM, true);
     p.Fire(IDC_RAD_CUSTOM, BN_CLICKED);
-    p.edt_skinAfterDialog(WriteTheme(d, "newer.qsf", "[plugin]\r\ntype=skin\r\nhost=Quon Tollen\r\ngeneration=3\r\n"), true);
+    p.edt_skinAfterDialog(WriteTheme("newer.qsf", "[plugin]\r\ntype=skin\r\nhost=Quon Tollen\r\ngeneration=3\r\n"), true);
     EXPECT_TRUE(p.Checked(IDC_RAD_CUSTOM));
 }
 
-TEST(AppearancePage, IconsOneByOneAsASetResetAndSaved) {
-    OpenDialog d(TestName());
-    d.Show();
-    PageInterface& p = d.form.tab_interface;
+TEST_F(AppearancePage, IconsOneByOneAsASetResetAndSaved) {
+    PageInterface& p = page_;
     const int buttons[7] = {IDC_BTN_LOAD_O, IDC_BTN_LOAD_0, IDC_BTN_LOAD_1, IDC_BTN_LOAD_2,
                             IDC_BTN_LOAD_3, IDC_BTN_LOAD_4, IDC_BTN_LOAD_5};
     auto hints = [&] {
@@ -163,73 +178,70 @@ TEST(AppearancePage, IconsOneByOneAsASetResetAndSaved) {
         for (int i = 0; i < 7; ++i) h[i] = p.Hint(buttons[i]);
         return h;
     };
-    const IconPaths defaults = DefaultIconFiles(d.folder.Path().string() + "\\");
+    const IconPaths defaults = DefaultIconFiles(folder_.Path());
     EXPECT_EQ(p.Tag(IDC_GRP_ICONS), 1);
 
     // One icon.
-    d.chosenFile = ProgramIcon("lime.ico");
+    chosenFile_ = ProgramIcon("lime.ico");
     p.btn_loadClick(3);
-    EXPECT_EQ(d.fileDialogs.back().title, "Выбор иконки для индикатора (online : уровень 2)...");
+    EXPECT_EQ(fileDialogs_.back().title, "Выбор иконки для индикатора (online : уровень 2)...");
     EXPECT_EQ(p.Hint(IDC_BTN_LOAD_2), ProgramIcon("lime.ico"));
     EXPECT_EQ(p.Tag(IDC_GRP_ICONS), 0);
-    const auto notAnIcon = d.folder.Path() / "text.ico";
-    std::ofstream(notAnIcon) << "text";
-    d.chosenFile = notAnIcon.string();
+    const std::string notAnIcon = WriteTheme("text.ico", "text");
+    chosenFile_ = notAnIcon;
     p.btn_loadClick(4);
-    EXPECT_EQ(d.warnings, std::vector<std::string>{kIconLoadFailedText});
-    EXPECT_NE(p.Hint(IDC_BTN_LOAD_3), notAnIcon.string());
+    EXPECT_EQ(host_.boxes, std::vector<std::string>{kIconLoadFailedText});
+    EXPECT_NE(p.Hint(IDC_BTN_LOAD_3), notAnIcon);
 
     // A whole set, then saved and loaded back.
     IconPaths set;
     for (int i = 0; i < 7; ++i) set[i] = ProgramIcon(i == 6 ? "lime.ico" : "idle.ico");
-    const std::string setFile = (d.folder.Path() / "mine.qof").string();
+    const std::string setFile = Path("mine.qof");
     ASSERT_TRUE(WriteIconSet(fw::IniFile(setFile), set));
-    d.chosenFile = setFile;
+    chosenFile_ = setFile;
     p.box_loadClick();
     EXPECT_EQ(hints(), set);
     EXPECT_EQ(p.Tag(IDC_GRP_ICONS), 0);
-    d.chosenFile = (d.folder.Path() / "copy.qof").string();
+    chosenFile_ = Path("copy.qof");
     p.btn_saveClick();
-    EXPECT_TRUE(d.fileDialogs.back().save);
-    EXPECT_EQ(d.form.Text(IDC_HINT_TEXT), "Файл успешно сохранён.");
-    EXPECT_EQ(ReadIconSetPaths(fw::IniFile(*d.chosenFile)), set);
+    EXPECT_TRUE(fileDialogs_.back().save);
+    EXPECT_EQ(HintText(), "Файл успешно сохранён.");
+    EXPECT_EQ(ReadIconSetPaths(fw::IniFile(*chosenFile_)), set);
 
     // The defaults alone leave Apply as it is.
-    d.form.Enable(IDC_BTN_APPLY, false);
+    host_.applies = 0;
     p.btn_resetClick();
     EXPECT_EQ(p.Tag(IDC_GRP_ICONS), 1);
     EXPECT_EQ(hints(), defaults);
-    EXPECT_FALSE(d.form.Enabled(IDC_BTN_APPLY));
+    EXPECT_EQ(host_.applies, 0);
 
     // A set with the wrong host is refused whole; one without icon_3 falls back to the defaults.
-    const std::string otherHost = (d.folder.Path() / "other.qof").string();
+    const std::string otherHost = Path("other.qof");
     test::WriteIni(otherHost, {{{"info", "type"}, "iconset"}, {{"info", "host"}, "quon tollen"}});
-    d.chosenFile = otherHost;
-    d.warnings.clear();
+    chosenFile_ = otherHost;
+    host_.boxes.clear();
     p.box_loadClick();
-    EXPECT_EQ(d.warnings, std::vector<std::string>{IconSetRefusalText(IconSetRefusal::OtherHost)});
-    EXPECT_FALSE(d.form.Enabled(IDC_BTN_APPLY));
-    d.chosenFile = setFile;
+    EXPECT_EQ(host_.boxes, std::vector<std::string>{IconSetRefusalText(IconSetRefusal::OtherHost)});
+    EXPECT_EQ(host_.applies, 0);
+    chosenFile_ = setFile;
     p.box_loadClick();
     WritePrivateProfileStringA("icons", "icon_3", nullptr, setFile.c_str());
-    d.warnings.clear();
+    host_.boxes.clear();
     p.box_loadClick();
-    EXPECT_EQ(d.warnings, std::vector<std::string>{kIconSetLoadFailedText});
+    EXPECT_EQ(host_.boxes, std::vector<std::string>{kIconSetLoadFailedText});
     EXPECT_EQ(hints(), defaults);
     EXPECT_EQ(p.Tag(IDC_GRP_ICONS), 1);
-    EXPECT_TRUE(d.form.Enabled(IDC_BTN_APPLY));
+    EXPECT_GT(host_.applies, 0);
 
     // A set that cannot be written is told.
-    d.chosenFile = (d.folder.Path() / "no such folder" / "x.qof").string();
-    d.warnings.clear();
+    chosenFile_ = Path("no such folder\\x.qof");
+    host_.boxes.clear();
     p.btn_saveClick();
-    EXPECT_EQ(d.warnings, std::vector<std::string>{kIconSetSaveFailedText});
+    EXPECT_EQ(host_.boxes, std::vector<std::string>{kIconSetSaveFailedText});
 }
 
-TEST(AppearancePage, AnimationOptions) {
-    OpenDialog d(TestName());
-    d.Show();
-    PageInterface& p = d.form.tab_interface;
+TEST_F(AppearancePage, AnimationOptions) {
+    PageInterface& p = page_;
     EXPECT_FALSE(p.Enabled(IDC_BOX_RESET));
     p.SetChecked(IDC_BOX_ANIMATION, true);
     p.Fire(IDC_BOX_ANIMATION, BN_CLICKED);
@@ -237,7 +249,8 @@ TEST(AppearancePage, AnimationOptions) {
     p.SetChecked(IDC_BOX_RESET, false);
     p.Fire(IDC_BOX_RESET, BN_CLICKED);
     EXPECT_NE(p.Text(IDC_BOX_ANIMATION).find("с 0 по 5"), std::string::npos);
-    EXPECT_EQ(d.form.HintColour(), 0x0000FFu);
+    ASSERT_FALSE(host_.hints.empty());
+    EXPECT_EQ(host_.hints.back().kind, 2);  // red
     p.SetChecked(IDC_BOX_RESET, true);
     p.Fire(IDC_BOX_RESET, BN_CLICKED);
     EXPECT_NE(p.Text(IDC_BOX_ANIMATION).find("с 1 по 5"), std::string::npos);

@@ -8,10 +8,12 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/pages/common/extended_edits.h"
 #include "config/pages/common/page_host.h"
+#include "config/pages/common/settings_page.h"
 #include "config/settings/read_settings.h"
 #include "config/settings/save_settings.h"
 #include "engine/ini_file_store.h"
@@ -27,15 +29,20 @@ struct RecordingHost : PageHost {
     std::vector<Hint> hints;
     std::vector<std::string> boxes;
     std::deque<int> answers;  // the buttons the user presses in questions; Yes when none is left
+    std::vector<std::pair<int, std::string>> sent;  // the commands to the main window
+    std::vector<std::string> addresses;
+    std::vector<int> helps;
     int applies = 0;
     bool okApply = true;
+    bool loading = false;
     int lock = 0;
     int version = 2010;
+    HWND owner = nullptr;
 
     void ShowHint(bool show, int kind, const std::string& text) override { hints.push_back({show, kind, text}); }
     void EnableApply() override { ++applies; }
     void EnableOkApply(bool on) override { okApply = on; }
-    bool Loading() const override { return false; }
+    bool Loading() const override { return loading; }
     int StatisticsLock() const override { return lock; }
     int MainVersion() const override { return version; }
     int Box(const std::string& text, unsigned flags) override {
@@ -46,6 +53,10 @@ struct RecordingHost : PageHost {
         answers.pop_front();
         return answer;
     }
+    void SendToMainWindow(int code, const std::string& message) override { sent.emplace_back(code, message); }
+    void OpenAddress(const std::string& address) override { addresses.push_back(address); }
+    void ShowHelp(int context) override { helps.push_back(context); }
+    HWND FileDialogOwner() const override { return owner; }
 };
 
 // The window holds its parts as the dialog does: laid out at 96 dpi and shown at the display's scale.
@@ -94,6 +105,29 @@ protected:
     static void Click(HWND parent, int id) {
         HWND control = GetDlgItem(parent, id);
         SendMessageW(control, BM_CLICK, 0, 0);
+    }
+
+    // Makes `page` from its template in the test's window and fills it from the folder's files as the
+    // dialog does, with the loading flag up; what the filling asked of the host is forgotten, as the
+    // dialog leaves Apply off and the hint panel empty after it.
+    bool OpenPage(SettingsPage& page, int templateId) {
+        if (!page.CreateChild(GetModuleHandleW(nullptr), templateId, window_.Handle())) return false;
+        host_.loading = true;
+        page.Fill(ReadValues());
+        host_.loading = false;
+        host_.applies = 0;
+        host_.hints.clear();
+        return true;
+    }
+    // What Apply saves of the page: the files' values with the page's own collected over them.
+    void SavePage(const SettingsPage& page) const {
+        SettingsValues v = ReadValues();
+        page.Collect(v);
+        SaveValues(v);
+    }
+    // The text the hint panel shows now.
+    std::string HintText() const {
+        return host_.hints.empty() || !host_.hints.back().show ? std::string() : host_.hints.back().text;
     }
 
     // The file-name and date fields' classes, registered as an opening of the dialog does.

@@ -419,8 +419,8 @@ TEST(SettingsDialog, HelpContextsAndTheMissingHelpFile) {
         d.form.SelectPage(page);
         d.form.sub_f1Click();
     }
-    d.form.url_helpClick();
-    d.form.warning_3Click();
+    d.form.tab_info.Fire(IDC_URL_HELP, STN_CLICKED);
+    d.form.tab_info.Fire(IDC_WARNING_3, STN_CLICKED);
     std::vector<int> contexts;
     for (const auto& h : d.helps) contexts.push_back(h.second);
     EXPECT_EQ(contexts, (std::vector<int>{7, 8, 9, 10, 11, 12, 14, 9999, 19}));

@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "config/dialog/settings_dialog.h"
-
 namespace quon::config {
 
-void OptionChanged(Tfrm_quons& form, const OptionHint& hint) {
-    form.EnableApply();
+void OptionChanged(PageHost& host, const OptionHint& hint) {
+    host.EnableApply();
     if (hint.kind < 0) return;
     const std::string text = hint.text;
-    form.ShowHintMessage(!text.empty(), hint.kind, text);
+    host.ShowHint(!text.empty(), hint.kind, text);
 }
 
 }  // namespace quon::config

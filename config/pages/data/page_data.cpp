@@ -1,8 +1,6 @@
 #include "config/pages/data/page_data.h"
 
-#include "config/dialog/settings_dialog.h"
 #include "config/pages/common/page_controls.h"
-#include "engine/settings_pages.h"
 
 namespace quon::config {
 
@@ -22,12 +20,19 @@ void PageData::Collect(SettingsValues& v) const {
     v.countersAtOpening = countersAtOpening_;
 }
 
-bool PageData::RefusesNextDate() {
-    if (parts_.period.NextDateSaveable()) return false;
-    form.SelectPage(pgData);
+void PageData::RefuseNextDate() {
     if (!parts_.Expanded()) parts_.ToggleExpanded();
     parts_.period.RefuseNextDate();
-    return true;
+}
+
+bool PageData::LimitSet(int field) const { return parts_.statistics.Editor().raw[field - 1] != "0"; }
+
+std::vector<HWND> PageData::LinkWindows() const {
+    std::vector<HWND> links;
+    const HWND statistics = parts_.statistics.Handle();
+    for (int field = 1; field <= kStatFieldCount; ++field)
+        links.push_back(GetDlgItem(statistics, StatisticsPart::PlusId(field)));
+    return links;
 }
 
 void PageData::CountersSaved() {

@@ -2,9 +2,9 @@
 // Page 3 (tab_data): the statistics with their lock, the accounting period, the plug-in list.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "config/pages/data/data_parts.h"
-#include "config/dialog/form_page_host.h"
 #include "config/pages/data/page_data_ids.h"
 #include "config/pages/common/settings_page.h"
 
@@ -22,17 +22,21 @@ public:
     void ShowLockTexts(int lock) { parts_.statistics.ShowLockTexts(lock); }
     // After a save the counters as written become those the next save compares with.
     void CountersSaved();
-    // Before a save: a next-period date the user changed into one that names no day is refused. The page
-    // comes up with the date unfolded and in focus, and a box says why; true when the save must not run.
-    bool RefusesNextDate();
+    // Before a save: a next-period date the user changed into one that names no day is refused. While it
+    // is not saveable the save must not run; the dialog brings the page forward and RefuseNextDate unfolds
+    // the date, puts it in focus and has a box say why.
+    bool NextDateSaveable() const { return parts_.period.NextDateSaveable(); }
+    void RefuseNextDate();
+    // Whether a statistics field (sfMonthLimit, sfUpLimit) holds a limit as edited now.
+    bool LimitSet(int field) const;
+    std::vector<HWND> LinkWindows() const override;
 
     DataParts& Parts() { return parts_; }
     const DataParts& Parts() const { return parts_; }
 
 private:
     void OnInitDialog() override;
-    FormPageHost host_{form};
-    DataParts parts_{host_};
+    DataParts parts_{host};
     std::array<std::string, kCounterFields> countersAtOpening_;
 };
 

@@ -1,6 +1,5 @@
 #include "config/pages/events/page_events.h"
 
-#include "config/dialog/settings_dialog.h"
 #include "config/pages/common/page_controls.h"
 #include "engine/ras_entry_names.h"
 #include "framework/library.h"

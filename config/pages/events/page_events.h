@@ -1,7 +1,6 @@
 #pragma once
 // Page 2 (tab_events): sounds and limit actions, additional actions, the ignored dial-up entries.
 #include "config/pages/events/events_part.h"
-#include "config/dialog/form_page_host.h"
 #include "config/pages/events/page_events_ids.h"
 #include "config/pages/common/settings_page.h"
 
@@ -28,8 +27,7 @@ private:
     void OnInitDialog() override;
     bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, INT_PTR& result) override;
     void WireIgnoreListAndActions();
-    FormPageHost host_{form};
-    EventsPart sounds_{host_};
+    EventsPart sounds_{host};
 };
 
 }  // namespace quon::config

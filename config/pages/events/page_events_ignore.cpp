@@ -4,7 +4,6 @@
 #include "config/pages/common/general_hints.h"
 #include "config/pages/common/option_change.h"
 #include "config/pages/events/page_events.h"
-#include "config/dialog/settings_dialog.h"
 #include "framework/text.h"
 
 namespace quon::config {
@@ -17,8 +16,8 @@ constexpr UINT kMenuRemove = 1, kMenuAdd = 2;
 void PageEvents::WireIgnoreListAndActions() {
     OnCommand(IDC_BTN_IGNORE, BN_CLICKED, [this] { btn_ignoreClick(); });
     OnCommand(IDC_BUTTON1, BN_CLICKED, [this] { sub_removeClick(); });
-    OnCommand(IDC_BOX_SHUTDOWN, BN_CLICKED, [this] { OptionChanged(form, ShutdownHint(Checked(IDC_BOX_SHUTDOWN))); });
-    OnCommand(IDC_BOX_BALOON, BN_CLICKED, [this] { OptionChanged(form); });
+    OnCommand(IDC_BOX_SHUTDOWN, BN_CLICKED, [this] { OptionChanged(host, ShutdownHint(Checked(IDC_BOX_SHUTDOWN))); });
+    OnCommand(IDC_BOX_BALOON, BN_CLICKED, [this] { OptionChanged(host); });
 }
 
 bool PageEvents::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, INT_PTR& result) {
@@ -53,17 +52,17 @@ void PageEvents::mnu_ignorePopup(POINT at) {
 void PageEvents::btn_ignoreClick() {
     const std::string entry = Text(IDC_EDT_ENTRY);
     if (entry.empty()) return;
-    form.EnableApply();
+    host.EnableApply();
     AddItem(IDC_EDT_IGNORE, entry);
-    form.ShowHintMessage(true, 3, "Активные соединения по учётной записи «" + entry + "» буду проигнорированы программой.");
+    host.ShowHint(true, 3, "Активные соединения по учётной записи «" + entry + "» буду проигнорированы программой.");
 }
 
 void PageEvents::sub_removeClick() {
     const int index = Index(IDC_EDT_IGNORE);
     if (index < 0) return;
     const std::string entry = ItemText(IDC_EDT_IGNORE, index);
-    form.EnableApply();
-    form.ShowHintMessage(true, 3, "Учётная запись «" + entry + "» была удалена из списка исключений.");
+    host.EnableApply();
+    host.ShowHint(true, 3, "Учётная запись «" + entry + "» была удалена из списка исключений.");
     SendMessageW(Item(IDC_EDT_IGNORE), LB_DELETESTRING, static_cast<WPARAM>(index), 0);
 }
 

@@ -1,13 +1,30 @@
 #include "config/pages/info/page_info.h"
 
-#include "config/dialog/settings_dialog.h"
 #include "config/pages/common/theme_links.h"
+#include "config/settings/conversions.h"
 
 namespace quon::config {
+namespace {
+
+// The help topics of the two help labels: the contents and the topic on the warning beside them.
+constexpr int kHelpContents = 9999;
+constexpr int kHelpOnWarning = 19;
+
+}  // namespace
+
+void PageInfo::ShowVersion(int version) { SetText(IDC_TXT_VERSION_RIGHT, VersionLabel(version)); }
+
+std::vector<HWND> PageInfo::LinkWindows() const {
+    std::vector<HWND> links;
+    for (int id : {IDC_URL_MAIL, IDC_URL_WEB, IDC_URL_MIRROR, IDC_URL_OFFICIAL, IDC_URL_SKINS, IDC_URL_PLUGINS,
+                   IDC_URL_UPDATE, IDC_URL_HELP, IDC_WARNING_3})
+        links.push_back(Item(id));
+    return links;
+}
 
 void PageInfo::OnInitDialog() {
-    OnCommand(IDC_URL_HELP, STN_CLICKED, [this] { form.url_helpClick(); });
-    OnCommand(IDC_WARNING_3, STN_CLICKED, [this] { form.warning_3Click(); });
+    OnCommand(IDC_URL_HELP, STN_CLICKED, [this] { host.ShowHelp(kHelpContents); });
+    OnCommand(IDC_WARNING_3, STN_CLICKED, [this] { host.ShowHelp(kHelpOnWarning); });
     // The link labels: each opens the address in its Hint, mail labels as mail.
     const std::string site = kMakerWeb;
     const struct {
@@ -29,7 +46,7 @@ void PageInfo::OnInitDialog() {
         const bool mail = link.mail;
         OnCommand(id, STN_CLICKED, [this, id, mail] {
             const auto target = mail ? MailLinkTarget(Hint(id)) : WebLinkTarget(Hint(id));
-            if (target) form.openAddress(*target);
+            if (target) host.OpenAddress(*target);
         });
     }
 }

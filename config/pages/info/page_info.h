@@ -10,6 +10,9 @@ public:
     using SettingsPage::SettingsPage;
     void Fill(const SettingsValues&) override {}
     void Collect(SettingsValues&) const override {}
+    std::vector<HWND> LinkWindows() const override;
+    // The version label of the main program that opened the dialog.
+    void ShowVersion(int version);
 
 private:
     void OnInitDialog() override;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "config/dialog/settings_dialog.h"
 #include "config/pages/common/option_change.h"
 #include "config/pages/common/page_controls.h"
 #include "config/pages/common/theme_links.h"
@@ -31,8 +30,8 @@ constexpr const char* kAnimationFromOne =
 
 }  // namespace
 
-PageInterface::PageInterface(Tfrm_quons& owner) : SettingsPage(owner) {
-    chooseFile = [this](const FileChoice& choice) { return ChooseFile(form.Handle(), choice); };
+PageInterface::PageInterface(PageHost& owner) : SettingsPage(owner) {
+    chooseFile = [this](const FileChoice& choice) { return ChooseFile(host.FileDialogOwner(), choice); };
 }
 
 PageInterface::~PageInterface() { ReleaseIcons(); }
@@ -58,7 +57,7 @@ void PageInterface::OnInitDialog() {
         return 0;
     });
     OnNotify(IDC_EDT_SKIN, controls::FEN_BEFOREDIALOG, [](NMHDR&) -> LRESULT { return 0; });
-    OnCommand(IDC_BOX_VARIATIONS, CBN_SELCHANGE, [this] { OptionChanged(form); });
+    OnCommand(IDC_BOX_VARIATIONS, CBN_SELCHANGE, [this] { OptionChanged(host); });
     for (int id : {IDC_PNL_MAIL, IDC_PNL_WEB, IDC_PNL_ICQ})
         OnCommand(id, STN_CLICKED, [this, id] { OpenLink(id); });
     for (int slot = 0; slot < 7; ++slot) OnCommand(kLoadButtons[slot], BN_CLICKED, [this, slot] { btn_loadClick(slot); });
@@ -67,17 +66,17 @@ void PageInterface::OnInitDialog() {
     OnCommand(IDC_BTN_SAVE, BN_CLICKED, [this] { btn_saveClick(); });
     OnCommand(IDC_BOX_ANIMATION, BN_CLICKED, [this] {
         Enable(IDC_BOX_RESET, Checked(IDC_BOX_ANIMATION));
-        OptionChanged(form);
+        OptionChanged(host);
     });
     OnCommand(IDC_BOX_RESET, BN_CLICKED, [this] {
         const bool fullStop = Checked(IDC_BOX_RESET);
         SetText(IDC_BOX_ANIMATION, fullStop ? kAnimationFromOne : kAnimationFromZero);
-        OptionChanged(form, fullStop ? OptionHint{}
+        OptionChanged(host, fullStop ? OptionHint{}
                                      : OptionHint{2, "Нерекомендуется отключать эту опцию, так как возможно некорректное "
                                                      "отображение индикатора в некоторых случаях..."});
     });
-    OnCommand(IDC_BOX_HOVER, BN_CLICKED, [this] { OptionChanged(form, HoverHint(Checked(IDC_BOX_HOVER))); });
-    OnCommand(IDC_BOX_HANGUP, BN_CLICKED, [this] { OptionChanged(form, HangUpButtonHint(Checked(IDC_BOX_HANGUP))); });
+    OnCommand(IDC_BOX_HOVER, BN_CLICKED, [this] { OptionChanged(host, HoverHint(Checked(IDC_BOX_HOVER))); });
+    OnCommand(IDC_BOX_HANGUP, BN_CLICKED, [this] { OptionChanged(host, HangUpButtonHint(Checked(IDC_BOX_HANGUP))); });
     // The theme field: a file dialog that starts in SKINS, typing off, dropped files taken.
     ScaleFieldButton(Item(IDC_EDT_SKIN), 18);
     if (controls::FilenameEdit* skin = controls::FilenameEditOf(Item(IDC_EDT_SKIN))) {
@@ -133,10 +132,10 @@ void PageInterface::ShowBuiltInIcons() {
 void PageInterface::btn_loadClick(int slot) {
     const auto file = chooseFile({false, "Иконки (пиктограммы)|*.ico|Все файлы|*.*", "", IconDialogTitle(slot)});
     if (!file) return;
-    OptionChanged(form);
+    OptionChanged(host);
     HICON icon = LoadIconFile(*file);
     if (!icon) {
-        form.showWarning(kIconLoadFailedText);
+        host.Box(kIconLoadFailedText, MB_ICONWARNING);
         return;
     }
     SetPreview(slot, icon);
@@ -156,11 +155,11 @@ void PageInterface::box_loadClick() {
     if (!file) return;
     IconSetLoad set = LoadIconSet(*file);
     if (set.refusal != IconSetRefusal::None) {
-        form.showWarning(IconSetRefusalText(set.refusal));
+        host.Box(IconSetRefusalText(set.refusal), MB_ICONWARNING);
         return;
     }
     if (set.iconsFailed) {
-        form.showWarning(kIconSetLoadFailedText);
+        host.Box(kIconSetLoadFailedText, MB_ICONWARNING);
         btn_resetClick();
     } else {
         for (int slot = 0; slot < kIconSlotCount; ++slot) {
@@ -169,7 +168,7 @@ void PageInterface::box_loadClick() {
         }
         SetTag(IDC_GRP_ICONS, 0);
     }
-    OptionChanged(form);
+    OptionChanged(host);
 }
 
 void PageInterface::btn_saveClick() {
@@ -177,8 +176,8 @@ void PageInterface::btn_saveClick() {
     if (!file) return;
     IconPaths paths;
     for (int slot = 0; slot < kIconSlotCount; ++slot) paths[slot] = Hint(kLoadButtons[slot]);
-    if (WriteIconSet(fw::IniFile(*file), paths)) form.ShowHintMessage(true, 4, "Файл успешно сохранён.");
-    else form.showWarning(kIconSetSaveFailedText);
+    if (WriteIconSet(fw::IniFile(*file), paths)) host.ShowHint(true, 4, "Файл успешно сохранён.");
+    else host.Box(kIconSetSaveFailedText, MB_ICONWARNING);
 }
 
 // ---- the theme ----
@@ -212,11 +211,11 @@ bool PageInterface::LoadSkinInfo(const std::string& file) {
     const ThemeHeader header = ReadThemeHeader(theme);
     const ThemeRefusal refusal = RefusalOf(header);
     if (refusal != ThemeRefusal::None) {
-        form.showWarning(RefusalText(refusal));
+        host.Box(RefusalText(refusal), MB_ICONWARNING);
         return false;
     }
-    if (AsksAboutGeneration(header) && !form.ask(kGenerationQuestion)) return false;
-    if (AsksAboutVersion(header) && !form.ask(kVersionQuestion)) return false;
+    if (AsksAboutGeneration(header) && host.Box(kGenerationQuestion, MB_ICONQUESTION | MB_YESNO) != IDYES) return false;
+    if (AsksAboutVersion(header) && host.Box(kVersionQuestion, MB_ICONQUESTION | MB_YESNO) != IDYES) return false;
     ShowPanels(DescribeTheme(theme));
     ListThemeVariants(file);
     ListThemeElements(file);
@@ -233,25 +232,25 @@ void PageInterface::RadioChanged() {
 }
 
 void PageInterface::rad_defaultClick() {
-    form.EnableApply();
+    host.EnableApply();
     if (!Checked(IDC_RAD_DEFAULT)) return;
     SetText(IDC_EDT_SKIN, kBuiltInThemeFile);
     Enable(IDC_EDT_SKIN, false);
-    if (!form.isLoading) {
+    if (!host.Loading()) {
         ListThemeVariants(kBuiltInThemeFile);
         ShowPanels(BuiltInThemePanels());
-        form.ShowHintMessage(true, 4, "Будет использована тема интерфейса по умолчанию.");
+        host.ShowHint(true, 4, "Будет использована тема интерфейса по умолчанию.");
     }
     ListThemeElements(kBuiltInThemeFile);
 }
 
 void PageInterface::rad_customClick() {
-    form.EnableApply();
+    host.EnableApply();
     if (!Checked(IDC_RAD_CUSTOM)) return;
-    if (!form.isLoading) SetText(IDC_EDT_SKIN, fw::ProgramFolder() + kDefaultSkinFolder + kDefaultSkinDescription);
+    if (!host.Loading()) SetText(IDC_EDT_SKIN, fw::ProgramFolder() + kDefaultSkinFolder + kDefaultSkinDescription);
     ListThemeElements(Text(IDC_EDT_SKIN));
     Enable(IDC_EDT_SKIN, true);
-    form.ShowHintMessage(true, 4, "Будет использована тема интерфейса, выбранная пользователем.");
+    host.ShowHint(true, 4, "Будет использована тема интерфейса, выбранная пользователем.");
 }
 
 void PageInterface::edt_skinAfterDialog(const std::string& name, bool action) {
@@ -260,7 +259,7 @@ void PageInterface::edt_skinAfterDialog(const std::string& name, bool action) {
     SetChecked(IDC_RAD_CUSTOM, accepted);
     SetChecked(IDC_RAD_DEFAULT, !accepted);
     RadioChanged();
-    form.EnableApply();
+    host.EnableApply();
 }
 
 void PageInterface::OpenLink(int panelId) {
@@ -269,22 +268,36 @@ void PageInterface::OpenLink(int panelId) {
     if (panelId == IDC_PNL_MAIL) target = MailLinkTarget(link);
     else if (panelId == IDC_PNL_WEB) target = WebLinkTarget(link);
     else target = MessengerLinkTarget(link);
-    if (target) form.openAddress(*target);
+    if (target) host.OpenAddress(*target);
 }
 
 // ---- the window options ----
 
 void PageInterface::bar_opacityChange() {
-    form.opacityPreviewed = true;
-    if (form.isLoading) return;
-    OptionChanged(form);
-    form.SendToMainWindow(cdSetOpacity, std::to_string(255 - Position(IDC_BAR_OPACITY)));
+    opacityPreviewed_ = true;
+    if (host.Loading()) return;
+    OptionChanged(host);
+    host.SendToMainWindow(cdSetOpacity, std::to_string(255 - Position(IDC_BAR_OPACITY)));
+}
+
+void PageInterface::OpacitySaving() { opacityPreviewed_ = false; }
+
+void PageInterface::OpacitySaved() { savedOpacity_ = Position(IDC_BAR_OPACITY); }
+
+void PageInterface::CancelOpacityPreview() {
+    if (!opacityPreviewed_) return;
+    SetPosition(IDC_BAR_OPACITY, savedOpacity_);
+    bar_opacityChange();
+}
+
+std::vector<HWND> PageInterface::LinkWindows() const {
+    return {Item(IDC_PNL_MAIL), Item(IDC_PNL_WEB), Item(IDC_PNL_ICQ)};
 }
 
 void PageInterface::Fill(const SettingsValues& v) {
     SetText(IDC_NAME_USED, " " + v.skinName);
     SetPosition(IDC_BAR_OPACITY, v.bar_opacity);
-    form.savedOpacityPosition = Position(IDC_BAR_OPACITY);
+    savedOpacity_ = Position(IDC_BAR_OPACITY);
     SetChecked(IDC_BOX_HOVER, v.box_hover);
     SetChecked(IDC_BOX_HANGUP, v.box_hangup);
     int iconsTag = v.grp_icons;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/pages/interface/file_choice.h"
 #include "config/pages/interface/page_interface_ids.h"
@@ -15,10 +16,11 @@ namespace quon::config {
 
 class PageInterface : public SettingsPage {
 public:
-    explicit PageInterface(Tfrm_quons& owner);
+    explicit PageInterface(PageHost& owner);
     ~PageInterface() override;
     void Fill(const SettingsValues& values) override;
     void Collect(SettingsValues& values) const override;
+    std::vector<HWND> LinkWindows() const override;
 
     // Refills box_variations from a theme ("Default" is the built-in one) and selects the first item.
     void ListThemeVariants(const std::string& file);
@@ -29,6 +31,12 @@ public:
     bool LoadSkinInfo(const std::string& file);
     // The opacity bar moved: the main window previews the new opacity.
     void bar_opacityChange();
+    // A save takes the opacity shown: from its start Cancel leaves the window as it is, and once it has
+    // succeeded Cancel puts back the opacity just saved, not the one read at opening.
+    void OpacitySaving();
+    void OpacitySaved();
+    // Cancel: the main window gets back the saved opacity if another one was previewed.
+    void CancelOpacityPreview();
     void rad_defaultClick();
     void rad_customClick();
     // The file dialog of the theme field closed; action: the user chose `name`.
@@ -55,6 +63,8 @@ private:
     std::array<HICON, 4> builtIn_{};   // the built-in offline, idle, online and maximum pictures (owned)
     bool defaultSelected_ = false;     // which theme radio button was selected when last looked at
     std::optional<std::string> elementsListedFrom_;  // the theme lst_visibility was last listed from
+    bool opacityPreviewed_ = false;  // the bar was moved since the last save began
+    int savedOpacity_ = 255;         // the bar's position as read or last saved
 };
 
 }  // namespace quon::config

@@ -1,6 +1,8 @@
 #pragma once
 // Page 4 (tab_log): the log options, the event-log viewer and the activity-log playback.
-#include "config/dialog/form_page_host.h"
+#include <functional>
+#include <utility>
+
 #include "config/pages/log/log_part.h"
 #include "config/pages/log/page_log_ids.h"
 #include "config/pages/common/settings_page.h"
@@ -14,12 +16,17 @@ public:
     void Collect(SettingsValues& values) const override;
 
     LogPart& Logs() { return logs_; }
+    // The balances in the viewer follow the limits as another page holds them: whether the monthly and
+    // the upload limits are set.
+    void FollowLimits(std::function<bool()> receivedLimitSet, std::function<bool()> sentLimitSet) {
+        logs_.receivedLimitSet = std::move(receivedLimitSet);
+        logs_.sentLimitSet = std::move(sentLimitSet);
+    }
 
 private:
     void OnInitDialog() override;
     bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, INT_PTR& result) override;
-    FormPageHost host_{form};
-    LogPart logs_{host_};
+    LogPart logs_{host};
 };
 
 }  // namespace quon::config

@@ -4,7 +4,6 @@
 
 #include <commctrl.h>
 
-#include "config/dialog/settings_dialog.h"
 #include "config/pages/common/general_hints.h"
 #include "config/pages/common/option_change.h"
 #include "config/pages/common/page_controls.h"
@@ -73,7 +72,7 @@ void DrawFlag(HDC dc, RECT r, bool english, const fw::ScaledLayout& layout) {
 
 }  // namespace
 
-PageOptions::PageOptions(Tfrm_quons& owner) : SettingsPage(owner) {
+PageOptions::PageOptions(PageHost& owner) : SettingsPage(owner) {
     applyAutostart = [](bool on, AutostartPlace chosen, const StartupLinks& links) {
         return ApplyAutostart(on, chosen, links, fw::ProgramPathW());
     };
@@ -105,7 +104,7 @@ void PageOptions::OnInitDialog() {
         OnCommand(kLevelEdits[i], EN_CHANGE, [this] { edt_eChange(); });
     }
 
-    auto plain = [this] { OptionChanged(form); };  // DefaultClick
+    auto plain = [this] { OptionChanged(host); };  // DefaultClick
     for (int id : {IDC_RAD_NONE, IDC_RAD_MIN, IDC_RAD_MID, IDC_RAD_MAX, IDC_BOX_SHOWHIDE, IDC_BOX_START,
                    IDC_BOX_CONNECT, IDC_BOX_NOTIFY, IDC_BOX_FREEZE})
         OnCommand(id, BN_CLICKED, plain);
@@ -116,10 +115,10 @@ void PageOptions::OnInitDialog() {
         Enable(IDC_UDN_IDLE, on);
         // "0" is the stored "off": ticked, the hang-up starts from a usable interval, as the hiding does.
         if (on && Text(IDC_EDT_IDLE) == "0") SetText(IDC_EDT_IDLE, "5");
-        OptionChanged(form, IdleHangUpHint(on));
+        OptionChanged(host, IdleHangUpHint(on));
     });
-    OnCommand(IDC_BOX_FADE, CBN_SELCHANGE, [this] { OptionChanged(form, FadeHint(Index(IDC_BOX_FADE))); });
-    OnCommand(IDC_BOX_ONTOP, BN_CLICKED, [this] { OptionChanged(form, OnTopHint(Checked(IDC_BOX_ONTOP))); });
+    OnCommand(IDC_BOX_FADE, CBN_SELCHANGE, [this] { OptionChanged(host, FadeHint(Index(IDC_BOX_FADE))); });
+    OnCommand(IDC_BOX_ONTOP, BN_CLICKED, [this] { OptionChanged(host, OnTopHint(Checked(IDC_BOX_ONTOP))); });
     OnCommand(IDC_BOX_UNITS, CBN_SELCHANGE, [this] { box_unitsChange(); });
     OnCommand(IDC_BOX_SPEED, CBN_SELCHANGE, [this] { box_unitsChange(); });
     OnCommand(IDC_IMG_LANGUAGE, STN_CLICKED, [this] { img_languageClick(); });
@@ -129,16 +128,16 @@ void PageOptions::OnInitDialog() {
         const bool on = Checked(IDC_BOX_PROTECTION);
         Enable(IDC_BOX_INTERVAL, on);
         Enable(IDC_BOX_NOTIFY, on);
-        OptionChanged(form, ProtectionHint(on));
+        OptionChanged(host, ProtectionHint(on));
     });
-    OnCommand(IDC_BOX_INTERVAL, CBN_SELCHANGE, [this] { OptionChanged(form, IntervalHint(Index(IDC_BOX_INTERVAL))); });
-    OnCommand(IDC_BOX_METHOD, CBN_SELCHANGE, [this] { OptionChanged(form, MethodHint(Index(IDC_BOX_METHOD))); });
+    OnCommand(IDC_BOX_INTERVAL, CBN_SELCHANGE, [this] { OptionChanged(host, IntervalHint(Index(IDC_BOX_INTERVAL))); });
+    OnCommand(IDC_BOX_METHOD, CBN_SELCHANGE, [this] { OptionChanged(host, MethodHint(Index(IDC_BOX_METHOD))); });
     for (int id : {IDC_BOX_AUTOSTART, IDC_RAD_USER_REG, IDC_RAD_MACHINE_REG, IDC_RAD_USER_LNK, IDC_RAD_MACHINE_LNK})
         OnCommand(id, BN_CLICKED, [this] { box_autostartClick(); });
     OnCommand(IDC_BOX_REINIT, BN_CLICKED, [this] {
         const bool on = Checked(IDC_BOX_REINIT), onTop = Checked(IDC_BOX_ONTOP);
         if (on && !onTop) SetChecked(IDC_BOX_REINIT, false);
-        OptionChanged(form, ReinitHint(on, onTop));
+        OptionChanged(host, ReinitHint(on, onTop));
     });
     OnCommand(IDC_EDT_X, EN_CHANGE, [this] { edt_xChange(); });
     OnCommand(IDC_EDT_Y, EN_CHANGE, [this] { edt_xChange(); });
@@ -165,14 +164,25 @@ void PageOptions::DrawItem(const DRAWITEMSTRUCT& item) {
         }
 }
 
-StartupLinks PageOptions::Links() const {
-    return {fw::Widen(form.userStartupLink), fw::Widen(form.commonStartupLink)};
+void PageOptions::ShowAutostart() {
+    SetChecked(IDC_BOX_AUTOSTART, false);
+    const AutostartPlace found = DetectedPlace(FindAutostart(links_));
+    // The order of AutostartPlace: the user's Startup shortcut, the common one, the two Run values.
+    static const int kRadioOfPlace[4] = {IDC_RAD_USER_LNK, IDC_RAD_MACHINE_LNK, IDC_RAD_USER_REG, IDC_RAD_MACHINE_REG};
+    const int place = static_cast<int>(found);
+    if (place > 0) SetChecked(kRadioOfPlace[place - 1], true);
+    SetChecked(IDC_BOX_AUTOSTART, place > 0);
+}
+
+void PageOptions::LockAutostart() {
+    for (int id : {IDC_RAD_USER_LNK, IDC_RAD_USER_REG, IDC_BOX_AUTOSTART, IDC_RAD_MACHINE_LNK, IDC_RAD_MACHINE_REG})
+        Enable(id, false);
 }
 
 void PageOptions::box_autostartClick() {
-    if (form.isLoading) return;
+    if (host.Loading()) return;
     const bool on = Checked(IDC_BOX_AUTOSTART);
-    const StartupLinks links = Links();
+    const StartupLinks links = links_;
     Enable(IDC_BOX_REINIT, on);
     Enable(IDC_RAD_USER_REG, on);
     Enable(IDC_RAD_MACHINE_REG, on);
@@ -199,13 +209,13 @@ void PageOptions::box_autostartClick() {
     for (int id : kPlaceRadios) anyEnabled = anyEnabled || Enabled(id);
     if (!anyEnabled) SetChecked(IDC_BOX_AUTOSTART, false);
     const OptionHint failure = AutostartFailedHint(result.runFailed, result.linkFailed);
-    if (failure.kind > 0) form.ShowHintMessage(true, failure.kind, failure.text);
+    if (failure.kind > 0) host.ShowHint(true, failure.kind, failure.text);
 }
 
 void PageOptions::edt_xChange() {
-    OptionChanged(form);
-    if (form.isLoading) return;
-    form.SendToMainWindow(cdMoveWindow, PositionPreviewText(Text(IDC_EDT_X), Text(IDC_EDT_Y)));
+    OptionChanged(host);
+    if (host.Loading()) return;
+    host.SendToMainWindow(cdMoveWindow, PositionPreviewText(Text(IDC_EDT_X), Text(IDC_EDT_Y)));
 }
 
 void PageOptions::box_disconnectClick() {
@@ -214,7 +224,7 @@ void PageOptions::box_disconnectClick() {
     Enable(IDC_UDN_HIDE, on);
     if (on && Text(IDC_EDT_HIDE) == "0") SetText(IDC_EDT_HIDE, "5");
     if (!on) SetText(IDC_EDT_HIDE, "0");
-    OptionChanged(form);
+    OptionChanged(host);
 }
 
 void PageOptions::edt_hideChange() {
@@ -227,22 +237,22 @@ void PageOptions::box_unitsChange() {
     const bool decimals = Index(IDC_BOX_UNITS) != 0;
     Enable(IDC_EDT_FLOAT, decimals);
     Enable(IDC_UDN_FLOAT, decimals);
-    OptionChanged(form);
+    OptionChanged(host);
 }
 
 void PageOptions::img_languageClick() {
     const bool english = Tag(IDC_IMG_LANGUAGE) == 0;
     SetTag(IDC_IMG_LANGUAGE, english ? 1 : 0);
     InvalidateRect(Item(IDC_IMG_LANGUAGE), nullptr, TRUE);
-    OptionChanged(form, LanguageHint(english));
+    OptionChanged(host, LanguageHint(english));
 }
 
 void PageOptions::edt_eChange() {
-    OptionChanged(form);
-    if (form.isLoading) return;  // no warning while the settings are read
+    OptionChanged(host);
+    if (host.Loading()) return;  // no warning while the settings are read
     std::array<std::string, kLevelCount> texts;
     for (int i = 0; i < kLevelCount; ++i) texts[i] = Text(kLevelEdits[i]);
-    if (LevelsOutOfOrder(texts)) form.ShowHintMessage(true, 3, kLevelOrderWarning);
+    if (LevelsOutOfOrder(texts)) host.ShowHint(true, 3, kLevelOrderWarning);
 }
 
 void PageOptions::edt_aKeyDown(int editId, unsigned virtualKey) {

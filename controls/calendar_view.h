@@ -10,6 +10,7 @@
 
 #include "controls/calendar_model.h"
 #include "controls/control_window.h"
+#include "framework/display_scale.h"
 
 namespace controls {
 
@@ -48,7 +49,7 @@ protected:
 private:
     void Paint(HDC dc);
     RECT GridRect() const;
-    int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
+    int Scaled(int pixels) const { return fw::ScaleFrom96(pixels, dpi_); }
     int TitleHeight() const { return Scaled(titleHeight_); }
     bool CellAt(POINT p, int& column, int& row) const;
     void Navigate(int button);

@@ -6,8 +6,8 @@
 #include "controls/registry.h"
 #include "controls/resource_ids.h"
 #include "controls/system_locale.h"
-#include "framework/text.h"
 #include "framework/display_scale.h"
+#include "framework/text.h"
 
 namespace controls {
 namespace {
@@ -28,7 +28,7 @@ struct DialogState {
 HFONT GuiFontAt(int dpi) {
     LOGFONTW lf{};
     if (!GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf)) return nullptr;
-    lf.lfHeight = -MulDiv(kFontPixels, dpi, 96);
+    lf.lfHeight = -fw::ScaleFrom96(kFontPixels, dpi);
     lf.lfWidth = 0;
     return CreateFontIndirectW(&lf);
 }
@@ -56,7 +56,7 @@ void Build(HWND dlg, DialogState& s) {
     std::wstring title = s.options->title.empty() ? ResourceText(IDS_DATE_DIALOG_TITLE) : fw::Widen(s.options->title);
     SetWindowTextW(dlg, title.c_str());
     const int dpi = fw::WindowDpi(dlg);
-    auto px = [dpi](int length) { return MulDiv(length, dpi, 96); };
+    auto px = [dpi](int length) { return fw::ScaleFrom96(length, dpi); };
     SizeAndCentre(dlg, px(kWidth), px(kHeight));
     s.font = GuiFontAt(dpi);
     HWND view = Child(dlg, kCalendarClass, L"", 0, WS_EX_CLIENTEDGE, 0, 0, px(kWidth), px(kButtonsTop), 100);

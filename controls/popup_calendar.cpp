@@ -7,10 +7,9 @@
 
 namespace controls {
 namespace {
+// The popup's size at 96 pixels per inch; it and everything in it grow with the scale of the window
+// that owns it (the dialog of the edit it drops from).
 constexpr int kWidth = 187, kHeight = 124;
-
-// The popup and everything in it grow with the screen's scale from their size at 96 pixels per inch.
-int Scaled(int px) { return MulDiv(px, fw::WindowDpi(nullptr), 96); }
 }  // namespace
 
 bool RegisterPopupCalendarClass(HINSTANCE module) {
@@ -21,8 +20,10 @@ void UnregisterPopupCalendarClass() { ControlClass<PopupCalendar>::Unregister();
 
 PopupCalendar* PopupCalendar::CreateFor(HWND edit) {
     HWND owner = GetAncestor(edit, GA_ROOT);
-    HWND popup = CreateWindowExW(kPopupExStyle, kPopupCalendarClass, L"", kPopupStyle, 0, 0, Scaled(kWidth),
-                                 Scaled(kHeight), owner, nullptr, ControlsModule(), nullptr);
+    const int dpi = fw::WindowDpi(owner);
+    HWND popup = CreateWindowExW(kPopupExStyle, kPopupCalendarClass, L"", kPopupStyle, 0, 0,
+                                 fw::ScaleFrom96(kWidth, dpi), fw::ScaleFrom96(kHeight, dpi), owner, nullptr,
+                                 ControlsModule(), nullptr);
     return ControlClass<PopupCalendar>::From(popup);
 }
 
@@ -67,7 +68,7 @@ LRESULT PopupCalendar::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                                         client.bottom, Handle(), nullptr, ControlsModule(), nullptr);
             calendar_ = CalendarView::From(view);
             if (!calendar_) return -1;
-            calendar_->SetDpi(fw::WindowDpi(nullptr));
+            calendar_->SetDpi(fw::WindowDpi(GetWindow(Handle(), GW_OWNER)));
             calendar_->onDayClick = [this] { CloseUp(true); };
             return 0;
         }

@@ -3,8 +3,8 @@
 #include <windowsx.h>
 
 #include "framework/application.h"
-#include "framework/menu.h"
 #include "framework/display_scale.h"
+#include "framework/menu.h"
 #include "mainwindow/picture_cache.h"
 
 namespace quon {
